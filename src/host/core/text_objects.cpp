@@ -1,0 +1,1 @@
+#include "host/core/text_objects.h"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <map>
+#include <vector>
+
+/// Writes a PDF by hand, object by object, so that a fixture says exactly what its file holds.
+///
+///     PdfBuilder pdf;
+///     const int font = pdf.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+///     pdf.AddPage("BT /F 12 Tf (Hi) Tj ET", "/Resources << /Font << /F " + Ref(font) + " >> >>");
+///     const QByteArray file = pdf.Build();
+class PdfBuilder {
+public:
+    /// Build writes both objects, unless Set has.
+    static constexpr int kCatalog = 1;
+    static constexpr int kPages = 2;
+
+    /// Each of these answers the new object's number.
+    int Add(const QByteArray& object);
+    int AddStream(const QByteArray& entries, const QByteArray& data);
+    /// The content stream is the object just before the page. /MediaBox is 612 by 792 unless it is given.
+    int AddPage(const QByteArray& content = {}, const QByteArray& entries = {});
+    /// A number to refer to now, and to Set later.
+    int Reserve();
+
+    void Set(int number, const QByteArray& object);
+    void SetStream(int number, const QByteArray& entries, const QByteArray& data);
+    void AddToCatalog(const QByteArray& entries);
+
+    QByteArray Build() const;
+
+private:
+    std::map<int, QByteArray> m_objects;
+    std::vector<int> m_pages;
+    QByteArray m_catalogEntries;
+    int m_nextNumber = kPages + 1;
+};
+
+/// "12 0 R"
+QByteArray Ref(int number);
+
+/// The data as /FlateDecode wants it.
+QByteArray Deflate(const QByteArray& data);
