@@ -1,0 +1,9 @@
+#pragma once
+
+namespace host {
+
+class Tables;
+
+void BindCos(Tables& tables);
+
+} // namespace host

@@ -1,0 +1,128 @@
+#include "host/pdf/mupdf.h"
+
+#include <malloc.h>
+
+#include <cstdlib>
+#include <exception>
+
+namespace host {
+namespace {
+
+// Far above what a sound document needs. A hostile one meets an error here, before the system runs dry.
+constexpr std::size_t kMemoryCeiling = std::size_t{2} << 30;
+constexpr std::size_t kCacheSize = std::size_t{256} << 20;
+
+std::size_t g_allocated = 0;
+std::uint64_t g_errorCount = 0;
+std::array<char, 256> g_lastError{};
+
+void* Reallocate(void*, void* block, std::size_t size)
+{
+    const std::size_t others = g_allocated - malloc_usable_size(block);
+    if (size > kMemoryCeiling || others + size > kMemoryCeiling)
+        return nullptr;
+    void* moved = std::realloc(block, std::max<std::size_t>(size, 1));
+    if (moved != nullptr)
+        g_allocated = others + malloc_usable_size(moved);
+    return moved;
+}
+
+void* Allocate(void* user, std::size_t size)
+{
+    return Reallocate(user, nullptr, size);
+}
+
+void Free(void*, void* block)
+{
+    g_allocated -= malloc_usable_size(block);
+    std::free(block);
+}
+
+void NoteError(void*, const char* message)
+{
+    ++g_errorCount;
+    qstrncpy(g_lastError.data(), message, g_lastError.size());
+}
+
+fz_context* NewContext()
+{
+    const fz_alloc_context allocator{nullptr, Allocate, Reallocate, Free};
+    fz_context* ctx = fz_new_context(&allocator, nullptr, kCacheSize);
+    if (ctx == nullptr)
+        throw ErrorOfCode(ErrorCode::NoMemory);
+    fz_set_error_callback(ctx, NoteError, nullptr);
+    fz_set_warning_callback(ctx, nullptr, nullptr);
+    return ctx;
+}
+
+/// Keeps a C++ exception from leaving a MuPDF frame open.
+std::exception_ptr RunCatching(void (*run)(fz_context*, void*), fz_context* ctx, void* body)
+{
+    try {
+        run(ctx, body);
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
+/// False when MuPDF has thrown. Apart from its caller, so that nothing with a destructor is jumped over.
+bool RunJumping(void (*run)(fz_context*, void*), fz_context* ctx, void* body, std::exception_ptr& thrown)
+{
+    fz_try(ctx) thrown = RunCatching(run, ctx, body);
+    fz_catch(ctx) return false;
+    return true;
+}
+
+} // namespace
+
+fz_context* Context()
+{
+    // Never dropped: objects with static lifetime may hold on to things of MuPDF's.
+    static fz_context* const context = NewContext();
+    return context;
+}
+
+void detail::CallGuarded(void (*run)(fz_context*, void*), void* body, ErrorCode code)
+{
+    fz_context* ctx = Context();
+    std::exception_ptr thrown;
+    if (!RunJumping(run, ctx, body, thrown)) {
+        if (fz_caught(ctx) == FZ_ERROR_MEMORY)
+            throw ErrorOfCode(ErrorCode::NoMemory);
+        throw Error(code, QString::fromUtf8(fz_caught_message(ctx)));
+    }
+    if (thrown)
+        std::rethrow_exception(thrown);
+}
+
+SwallowedErrors::SwallowedErrors() : m_countBefore(g_errorCount) {}
+
+std::optional<QString> SwallowedErrors::Last() const
+{
+    if (g_errorCount == m_countBefore)
+        return std::nullopt;
+    return QString::fromUtf8(g_lastError.data());
+}
+
+BufferPtr NewBuffer(std::string_view bytes)
+{
+    BufferPtr buffer(Call([&](fz_context* ctx) { return fz_new_buffer(ctx, bytes.size()); }));
+    if (!bytes.empty())
+        Call([&](fz_context* ctx) { fz_append_data(ctx, buffer.get(), bytes.data(), bytes.size()); });
+    return buffer;
+}
+
+std::string_view BytesOf(fz_buffer* buffer)
+{
+    return {reinterpret_cast<const char*>(buffer->data), buffer->len};
+}
+
+std::string_view BytesOf(pdf_obj* string)
+{
+    std::size_t size = 0;
+    const char* bytes = pdf_to_string(Context(), string, &size);
+    return {bytes, size};
+}
+
+} // namespace host
