@@ -34,14 +34,10 @@ Insets ComputeHitInsets(const FixedRect& parentBox, const FixedRect& box, const 
 FixedMatrix GetPageRotationMatrix(int angle, Fixed width, Fixed height)
 {
     switch (angle) {
-    case 90:
-        return {0, kFixedOne, -kFixedOne, 0, 0, width};
-    case 180:
-        return {-kFixedOne, 0, 0, -kFixedOne, width, height};
-    case 270:
-        return {0, -kFixedOne, kFixedOne, 0, height, 0};
-    default:
-        return {};
+    case 90: return {0, kFixedOne, -kFixedOne, 0, 0, width};
+    case 180: return {-kFixedOne, 0, 0, -kFixedOne, width, height};
+    case 270: return {0, -kFixedOne, kFixedOne, 0, height, 0};
+    default: return {};
     }
 }
 
@@ -50,14 +46,10 @@ FixedRect RotateNoRotateRect(const FixedRect& rect, int angle)
     const Fixed width = FixedDifference(rect.right, rect.left);
     const Fixed height = FixedDifference(rect.top, rect.bottom);
     switch (angle) {
-    case 90:
-        return {rect.left, FixedSum(rect.top, width), FixedSum(rect.left, height), rect.top};
-    case 180:
-        return {FixedDifference(rect.left, width), FixedSum(rect.top, height), rect.left, rect.top};
+    case 90: return {rect.left, FixedSum(rect.top, width), FixedSum(rect.left, height), rect.top};
+    case 180: return {FixedDifference(rect.left, width), FixedSum(rect.top, height), rect.left, rect.top};
     case 270:
-    case -90:
-        return {FixedDifference(rect.left, height), rect.top, rect.left, FixedDifference(rect.top, width)};
-    default:
-        return rect;
+    case -90: return {FixedDifference(rect.left, height), rect.top, rect.left, FixedDifference(rect.top, width)};
+    default: return rect;
     }
 }
