@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <memory>
+
+/// The document's name less its last four characters, the extension, followed by the suffix.
+QString PrintJobName(const QString& docName, const QString& suffix);
+
+/// The local time, as the headers give it: "Monday, March 02, 2026  14:05".
+QString PrintTimestamp();
+
+/// A print job, which ends with the object. The painter works in the screen's logical pixels, so widget
+/// fonts and metrics come out at their true size.
+class PrintJob {
+public:
+    /// Runs the system's print dialog. Null when the user cancels, or after saying that printing failed.
+    static std::unique_ptr<PrintJob> Start(const QString& jobName);
+    ~PrintJob();
+
+    QPainter& Painter() { return m_painter; }
+
+    /// The printable part of a page, from (0, 0).
+    QRectF PageRect() const;
+    /// What is left of it below the header and the page number.
+    QRectF BodyRect() const;
+
+    /// Begins the next page, or the first, with the header and, for a count above 0, "Page n of count".
+    void BeginPage(const QString& header, int pageCount = 0);
+
+private:
+    PrintJob();
+
+    QPrinter m_printer;
+    QPainter m_painter;
+    int m_pageNumber = 0;
+};

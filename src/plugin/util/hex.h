@@ -1,0 +1,60 @@
+// Bytes as hexadecimal text. In a dump, address labels in angle brackets and white space carry no data.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <limits>
+#include <optional>
+
+struct HexDumpLayout {
+    int bytesPerLine = 16;
+    bool withAddresses = true;
+};
+
+struct HexDump {
+    QString text;
+    bool whole = true; ///< False when it was cut short and ends with "...(String Too Large)".
+};
+
+/// Lines end with CR LF, and two blanks follow every eighth byte. The capacity is in characters.
+HexDump BytesToHexDump(std::string_view bytes, HexDumpLayout layout = {},
+                       qsizetype capacity = std::numeric_limits<qsizetype>::max());
+
+/// "<0x0010> ", with as many digits as the byte count of the whole dump has.
+QString HexAddressLabel(std::size_t address, std::size_t byteCount);
+
+/// Skips whatever is not a digit. An odd last digit is the high half of one more byte.
+QByteArray HexDumpToBytes(QStringView text);
+qsizetype CountHexDumpBytes(QStringView text);
+
+std::optional<int> HexDigitValue(QChar character);
+
+/// Groups of digits, each followed by a blank; a long line goes on after a line feed and the indent.
+QString FormatHexBytes(std::string_view bytes, int groupSize, const QString& indent);
+
+enum class HexFault { None, InvalidDigit, OddDigitCount, WideCharacter, UnclosedLabel, TooManyDigits, NotUnicode };
+
+struct HexCheck {
+    HexFault fault = HexFault::None;
+    /// Of the offending character, else of the last one. CR LF counts as one, as it does in an editor.
+    qsizetype position = 0;
+};
+
+struct HexRules {
+    bool unicode = false; ///< Four digits to a character, and at least one character.
+    bool formatted = false; ///< Labels and white space are allowed.
+    bool integer = false; ///< An odd number of digits is allowed.
+};
+
+enum class Messages : bool { Quiet, Show };
+
+/// With messages shown, the user may accept an odd number of digits, which is then no fault.
+HexCheck ValidateHexText(QStringView text, HexRules rules, Messages messages);
+
+struct HexInteger : HexCheck {
+    std::int32_t value = 0;
+};
+
+/// Up to eight digits after an optional "0x", with white space around them.
+HexInteger ParseHexInteger(QStringView text, Messages messages);

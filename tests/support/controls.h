@@ -1,0 +1,38 @@
+// A user's hands on the controls of a window. Controls are found by their object name, and each function
+// throws std::runtime_error when a user could not do the same: the control is missing, hidden or disabled.
+#pragma once
+
+#include <QWidget>
+
+#include <stdexcept>
+
+class QAction;
+class QMenu;
+
+template <typename Control = QWidget>
+Control& Find(const QWidget& window, const QString& name = {})
+{
+    auto* const control = window.findChild<Control*>(name);
+    if (control == nullptr)
+        throw std::runtime_error("No such control: " + name.toStdString());
+    return *control;
+}
+
+/// A push button, check box or radio button.
+void Press(QWidget& window, const QString& name);
+/// The button with this label; ampersands do not count.
+void PressLabel(QWidget& window, const QString& label);
+void PressOk(QWidget& window);
+void PressCancel(QWidget& window);
+
+/// Replaces the text of a line edit, text edit, spin box or editable combo box, as pasting over it would.
+void SetText(QWidget& window, const QString& name, const QString& text);
+/// The text of such a control, of a label or of a button.
+QString TextOf(const QWidget& window, const QString& name);
+/// Picks an item of a combo box.
+void Choose(QWidget& window, const QString& name, const QString& item);
+
+/// The item at this path of labels, or null; ampersands do not count.
+QAction* FindItem(const QMenu& menu, const QStringList& path);
+/// Opens the submenus on the path and chooses the item at its end.
+void ChooseItem(QMenu& menu, const QStringList& path);

@@ -1,0 +1,25 @@
+// How GoogleTest shows the values that tests compare.
+#pragma once
+
+#include "hostapi/geometry.h"
+
+#include <QDebug>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << QDebug::toString(text).toStdString();
+}
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << QDebug::toString(bytes).toStdString();
+}
+
+inline void PrintTo(const FixedRect& rect, std::ostream* out)
+{
+    const auto points = [](Fixed value) { return static_cast<double>(value) / kFixedOne; };
+    *out << "{left " << points(rect.left) << ", top " << points(rect.top) << ", right " << points(rect.right)
+         << ", bottom " << points(rect.bottom) << '}';
+}
