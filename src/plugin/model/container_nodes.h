@@ -1,0 +1,80 @@
+// The nodes of dictionaries and arrays, which read their children only when asked.
+#pragma once
+
+#include "plugin/model/cos_node.h"
+#include "plugin/model/node_factory.h"
+
+class CPDFNodeContainer : public CPDFNodeCos {
+public:
+    bool IsLeaf() const override { return false; }
+    QString GetShortValue() const override;
+    /// A line for each child once they are built.
+    QString GetValueText() const override;
+    QString GetInfoText() const override;
+
+protected:
+    CPDFNodeContainer(CosObj object, CPDFNodeCos* parent, const QString& key, NodeImage image);
+
+    /// Chooses the class of a new child, and makes it ready for the tree.
+    virtual std::unique_ptr<CPDFNodeCos> MakeChild(CosObj value, const QString& key);
+
+    template <typename Node>
+    std::unique_ptr<CPDFNodeCos> MakeChildAs(CosObj value, const QString& key)
+    {
+        return FinishNode(GetCosDoc(), std::make_unique<Node>(value, this, key));
+    }
+
+    /// Has the child at the index show the value: in place where its class still fits, else by a new child.
+    /// True when it took a new one.
+    bool UpdateChild(int index, CosObj value);
+
+private:
+    virtual int CountEntries() const = 0;
+    virtual QString ChildIndent() const = 0;
+};
+
+class CPDFNodeDict : public CPDFNodeContainer {
+public:
+    CPDFNodeDict(CosObj object, CPDFNodeCos* parent, const QString& key);
+
+    QString GetNodeClassName() const override { return "Dictionary"; }
+    CPDFNodeCos* FindChild(const QString& key) override;
+    bool ReplaceChildValue(const QString& key, CosObj value) override;
+    bool RemoveChildValue(const CPDFNodeCos& child) override;
+
+protected:
+    QString ChildIndent() const override { return "   * "; }
+
+private:
+    int CountEntries() const override;
+    /// Matches the children by key.
+    bool ReconcileChildren() override;
+    bool ValidateChild(CPDFNodeCos& child) override;
+};
+
+class CPDFNodeArray : public CPDFNodeContainer {
+public:
+    CPDFNodeArray(CosObj object, CPDFNodeCos* parent, const QString& key);
+
+    QString GetNodeClassName() const override { return "Array"; }
+    /// By the index that the key starts with, so "[0]" finds "[0] Left" too.
+    CPDFNodeCos* FindChild(const QString& key) override;
+    void DeleteChild(const CMVNode* child) override;
+    /// Never by a null, a dictionary or an array.
+    bool ReplaceChildValue(const QString& key, CosObj value) override;
+    bool RemoveChildValue(const CPDFNodeCos& child) override;
+
+    /// Gives every child the key of its position.
+    void RenumberChildren();
+
+protected:
+    virtual QString KeyOfElement(int index) const;
+    static std::optional<int> IndexOfKey(QStringView key);
+
+private:
+    int CountEntries() const override;
+    QString ChildIndent() const override { return "    "; }
+    /// Matches the children by position.
+    bool ReconcileChildren() override;
+    bool ValidateChild(CPDFNodeCos& child) override;
+};
