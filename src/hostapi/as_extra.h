@@ -1,7 +1,7 @@
 // The ASExtra table: text objects, which convert between wide text, the host's encoding and PDF text strings.
 //
 // The caller destroys every text object. A view that an operation returns belongs to the object and is
-// valid until that changes.
+// valid until the next operation on it.
 #pragma once
 
 #include "hostapi/operation.h"

@@ -25,6 +25,7 @@ class DialogDriver : public QObject {
 public:
     DialogDriver();
 
+    /// A dialog or a menu of this class. A menu may be left open.
     template <typename Dialog = QDialog>
     void Expect(std::function<void(Dialog&)> step)
     {
@@ -45,7 +46,7 @@ public:
     /// The print dialog, which is told to print to this PDF file.
     void ExpectPrint(const QString& pdfPath);
 
-    /// Gets the windows for which no step is queued, in place of a complaint. They are closed afterwards.
+    /// Gets the windows that the next step does not expect, in place of a complaint. They are closed afterwards.
     std::function<void(QWidget&)> onUnexpected;
 
     /// What went wrong so far, steps that never ran included. Forgets both.
@@ -58,12 +59,14 @@ private:
     struct Step {
         QString expected;
         std::function<bool(QWidget&)> run; ///< False when this is not the window that it expected.
+        int depth; ///< How many steps were running when it was queued.
     };
 
     void Queue(const QString& expected, std::function<bool(QWidget&)> run);
     void Handle(QWidget& window);
+    void Play(QWidget& window, const QString& description);
 
     std::deque<Step> m_steps;
-    std::size_t m_insertAt = 0;
+    int m_depth = 0;
     QStringList m_complaints;
 };

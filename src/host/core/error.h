@@ -36,8 +36,10 @@ void PopFrame();
 /// Hands the error to the newest frame; without one, throws it.
 [[noreturn]] void Raise(const Error& error);
 ErrorCode LastErrorCode();
-/// The last error when it has this code, else one with the code's general text.
+/// An error with the code's general text.
 Error ErrorOfCode(ErrorCode code);
+/// The error raised last when it has this code, else ErrorOfCode.
+Error RecallError(ErrorCode code);
 
 /// The host's object behind a reference that a plug-in passed in.
 template <typename Class, typename Tag>

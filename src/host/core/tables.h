@@ -36,6 +36,9 @@ public:
         return reinterpret_cast<Signature*>(Served(operation.table).words.at(operation.selector));
     }
 
+    /// A plug-in is handed this one, whatever is offered.
+    const FunctionTable& CoreTable() const { return Served(Table::Core).table; }
+
     void SetOffer(Table table, std::optional<Offer> offer);
     const FunctionTable* Find(std::string_view name, TableVersion version) const;
     TableVersion VersionOf(const FunctionTable* table) const;

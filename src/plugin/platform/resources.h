@@ -1,7 +1,6 @@
 // The pictures compiled into the module, from res/.
 #pragma once
 
-#include <QBrush>
 #include <QCursor>
 #include <QIcon>
 

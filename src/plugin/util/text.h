@@ -26,7 +26,7 @@ TextClass ClassifyText(std::string_view bytes);
 QString EscapeForScript(QString text);
 
 /// Inserts the indent after every line feed.
-QString IndentLines(QString text, const QString& indent);
+QString IndentLines(const QString& text, const QString& indent);
 
 /// Empty strings contribute nothing, and a separator of 0 is none.
 QByteArray JoinStrings(const QByteArrayList& strings, char separator);

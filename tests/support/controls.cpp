@@ -1,0 +1,128 @@
+#include "support/controls.h"
+
+#include <QDialogButtonBox>
+#include <QTest>
+
+namespace {
+
+[[noreturn]] void Refuse(const QString& why)
+{
+    throw std::runtime_error(why.toStdString());
+}
+
+template <typename Control>
+Control& Usable(Control& control)
+{
+    if (!control.isVisible() || !control.isEnabled())
+        Refuse("The control is hidden or disabled: " + control.objectName());
+    return control;
+}
+
+QString WithoutAmpersands(QString label)
+{
+    return label.remove(u'&');
+}
+
+void PressStandard(QWidget& window, QDialogButtonBox::StandardButton which, const QString& name)
+{
+    for (const auto* const box : window.findChildren<QDialogButtonBox*>()) {
+        if (QPushButton* const button = box->button(which); button != nullptr && button->window() == window.window())
+            return Usable(*button).click();
+    }
+    Press(window, name);
+}
+
+void PasteOver(QLineEdit& edit, const QString& text)
+{
+    if (edit.isReadOnly())
+        Refuse("The control is read-only: " + edit.objectName());
+    edit.selectAll();
+    edit.insert(text);
+}
+
+} // namespace
+
+void Press(QWidget& window, const QString& name)
+{
+    Usable(Find<QAbstractButton>(window, name)).click();
+}
+
+void PressLabel(QWidget& window, const QString& label)
+{
+    for (auto* const button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && WithoutAmpersands(button->text()) == WithoutAmpersands(label))
+            return Usable(*button).click();
+    }
+    Refuse("No such button: " + label);
+}
+
+void PressOk(QWidget& window)
+{
+    PressStandard(window, QDialogButtonBox::Ok, "IDOK");
+}
+
+void PressCancel(QWidget& window)
+{
+    PressStandard(window, QDialogButtonBox::Cancel, "IDCANCEL");
+}
+
+void SetText(QWidget& window, const QString& name, const QString& text)
+{
+    QWidget& control = Usable(Find(window, name));
+    if (auto* const edit = qobject_cast<QPlainTextEdit*>(&control)) {
+        if (edit->isReadOnly())
+            Refuse("The control is read-only: " + name);
+        edit->selectAll();
+        edit->insertPlainText(text);
+    } else if (auto* const line = qobject_cast<QLineEdit*>(&control)) {
+        PasteOver(*line, text);
+    } else {
+        PasteOver(Find<QLineEdit>(control), text);
+    }
+}
+
+QString TextOf(const QWidget& window, const QString& name)
+{
+    const QWidget& control = Find(window, name);
+    for (const char* const property : {"plainText", "currentText", "text"}) {
+        if (const QVariant value = control.property(property); value.isValid())
+            return value.toString();
+    }
+    Refuse("The control has no text: " + name);
+}
+
+void Choose(QWidget& window, const QString& name, const QString& item)
+{
+    auto& combo = Usable(Find<QComboBox>(window, name));
+    const int index = combo.findText(item);
+    if (index < 0)
+        Refuse(name + " does not list " + item);
+    combo.setCurrentIndex(index);
+    Q_EMIT combo.activated(index);
+    Q_EMIT combo.textActivated(item);
+}
+
+QAction* FindItem(const QMenu& menu, const QStringList& path)
+{
+    for (QAction* const item : menu.actions()) {
+        if (!item->isVisible() || WithoutAmpersands(item->text()) != WithoutAmpersands(path.first()))
+            continue;
+        if (path.size() == 1)
+            return item;
+        return item->menu() != nullptr ? FindItem(*item->menu(), path.sliced(1)) : nullptr;
+    }
+    return nullptr;
+}
+
+void ChooseItem(QMenu& menu, const QStringList& path)
+{
+    QAction* const item = FindItem(menu, path.first(1));
+    if (item == nullptr || !item->isEnabled() || (path.size() > 1 && item->menu() == nullptr))
+        Refuse("The menu item is missing or disabled: " + path.first());
+
+    menu.setActiveAction(item);
+    if (path.size() > 1)
+        ChooseItem(*item->menu(), path.sliced(1));
+    else
+        QTest::keyClick(&menu, Qt::Key_Return);
+}
