@@ -2,7 +2,7 @@
 #pragma once
 
 #include "hostapi/acro_view.h"
-#include "hostapi/pdf_edit.h"
+#include "plugin/util/graphics_state.h"
 
 #include <QString>
 
@@ -59,10 +59,6 @@ constexpr bool IsShadingKind(HitKind kind)
 {
     return kind == HIT_ANNOT_SHADING || kind == HIT_PAGE_SHADING;
 }
-
-using PaintSides = std::uint32_t;
-inline constexpr PaintSides PAINT_STROKE = 0x1;
-inline constexpr PaintSides PAINT_FILL = 0x2;
 
 /// How far each side of a box is drawn in.
 struct Insets {
