@@ -1,0 +1,60 @@
+#pragma once
+
+#include "hostapi/pd_model.h"
+
+#include <QImage>
+#include <QTransform>
+
+namespace host {
+
+class Document;
+
+/// What the page tree's root says it holds; the pages need not all be there. 0 without a page tree.
+int PageCount(Document& document);
+
+/// A page as it was laid out when this object was made: make another after its document has changed.
+///
+/// "Upright space" is the page as it is shown: in points, turned by /Rotate and scaled by /UserUnit, with the
+/// origin at the crop box's top left corner and y growing downwards.
+class Page : public Referent<PageRef> {
+public:
+    /// Throws an Error that says why the page cannot be had.
+    Page(Document& document, int index);
+
+    /// Throws once the document has closed.
+    Document& GetDocument() const;
+    int Index() const { return m_index; }
+    /// The page's dictionary.
+    CosObj Object() const { return m_object; }
+    /// Its own or inherited /Resources, or the null object.
+    CosObj Resources() const;
+
+    /// 0, 90, 180 or 270.
+    int Rotation() const { return m_rotation; }
+    /// What is shown of page space.
+    QRectF CropBox() const { return m_cropBox; }
+    /// In upright space.
+    QSizeF Size() const { return m_toUpright.mapRect(m_cropBox).size(); }
+    /// From page space to upright space.
+    const QTransform& ToUpright() const { return m_toUpright; }
+
+    /// From page space to upright space, for this annotation: one that does not rotate stays upright, hung
+    /// at its upper left corner.
+    QTransform AnnotToUpright(Annot annot) const;
+    /// Where the annotation is shown, in upright space.
+    QRectF AnnotBounds(Annot annot) const;
+
+    /// The given pixels of upright space times the scale, with the annotations' appearances, on white.
+    /// Damaged content is drawn as far as it goes. Throws when the page is too large or takes too long.
+    QImage Render(double scale, const QRect& pixels) const;
+
+private:
+    DocRef m_doc;
+    int m_index;
+    CosObj m_object;
+    int m_rotation = 0;
+    QRectF m_cropBox;
+    QTransform m_toUpright;
+};
+
+} // namespace host
