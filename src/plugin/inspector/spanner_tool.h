@@ -12,3 +12,5 @@ void RegisterObjSelTool();
 void ToggleObjSelTool(void* clientData = nullptr);
 
 bool IsObjSelToolActive();
+/// The mark procedure of the tool's button.
+bool IsObjSelToolMarked(void* clientData = nullptr);

@@ -1,5 +1,7 @@
 #include "plugin/shell/commands.h"
 
+#include "plugin/inspector/object_selection.h"
+#include "plugin/inspector/spanner_tool.h"
 #include "plugin/platform/frames.h"
 #include "plugin/platform/host_tables.h"
 #include "plugin/platform/host_text.h"
@@ -102,5 +104,12 @@ bool InitPlugInProc()
     const ToolButtonRef mainButton =
         NewButton("MRVN:PDFVellumKit", "Activates PDFVellumkit", IDB_MAIN_BUTTON, kMainCommand);
     AcroView::AddButton(toolBar, mainButton, true, nullptr);
+
+    RegisterObjSelTool();
+    const ToolButtonRef toolButton =
+        NewButton("MRVN:ObjectSelTool", "Spanner Tool(for selecting objects)", IDB_OBJSEL_BUTTON,
+                  {&ToggleObjSelTool, &HasActiveDocProc, &IsObjSelToolMarked});
+    AcroView::AddButton(toolBar, toolButton, true, mainButton);
+    RegisterObjectSelectionServer();
     return true;
 }
