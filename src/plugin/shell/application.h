@@ -5,12 +5,31 @@
 
 #include <QString>
 
+#include <memory>
+
+class CPDFVKView;
+
+/// Ties a document to its tree window, and is that window's only owner.
+struct CDocWndEntry {
+    struct Disposer {
+        void operator()(CPDFVKView* view) const;
+    };
+
+    DocRef m_pDoc = DocRef::None;
+    std::unique_ptr<CPDFVKView, Disposer> m_pView;
+};
+
 /// What belongs to the plug-in as a whole.
 class CPDFVellumkit_8App {
 public:
     void InitInstance();
     void ExitInstance();
 
+    /// Shows or hides the document's tree window, which it makes on first use. False when it cannot; for a
+    /// repaired document it has then said why.
+    bool ToggleTreeWindow(DocRef doc);
+    /// Null unless the document has a tree window, shown or hidden.
+    const CDocWndEntry* FindDocEntry(DocRef doc) const;
     /// Drops whatever the plug-in holds of a document that is about to close.
     void CloseDocWindow(DocRef doc);
 

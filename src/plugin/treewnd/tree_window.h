@@ -1,0 +1,182 @@
+#pragma once
+
+#include "hostapi/acro_view.h"
+#include "plugin/model/cos_node.h"
+#include "plugin/platform/dialog.h"
+#include "plugin/platform/frames.h"
+
+#include <span>
+
+class CMVEdit;
+class CSplitCtrl;
+class QMenu;
+class QToolButton;
+
+/// The objects that lead to something on a page, outermost first: the annotation and its appearance stream if it
+/// lies in one, then the nested forms, and last the image or the shading if it is one.
+using Chain = std::span<const CosObj>;
+
+/// The tree window of one document: its objects from the catalog down, with the info pane below them.
+class CPDFVKView : public CDialog {
+    Q_OBJECT
+
+public:
+    explicit CPDFVKView(DocRef doc);
+    /// Deletes the window. The document may close while one of the window's handlers waits in a dialog; the
+    /// window and its nodes then stay, hidden, until that handler has returned.
+    void Dispose();
+
+    DocRef GetDoc() const { return m_pDoc; }
+    /// Null when the document has no catalog.
+    CPDFNodeCos* GetRoot() const { return m_pRoot.get(); }
+    CPDFNodeCos* GetSelected() const { return m_pSelected; }
+
+    /// Whether the document still holds the node. If not, tells the user and brings the tree up to date, which
+    /// deletes the node.
+    bool ValidateNode(CPDFNodeCos* node, bool refreshText);
+    /// Selects the node, if there is one, and scrolls it into view.
+    void ShowNode(CPDFNodeCos* node);
+
+    /// Mirrors the state of the Spanner Tool; true when the button changed.
+    bool SetSpannerCheck(bool checked);
+
+    // The Doc-to-Tree finders answer the node or null, also when given a null node, and show it when asked to
+    // select it. They report nothing, and let host errors through. Each takes the whole chain of a hit: the
+    // annotation in it is passed over, and so is an inline image.
+
+    /// Shows and expands the page only when both are asked for.
+    CPDFNodeCos* FindPageNode(int pageIndex, bool select, bool expand);
+    CPDFNodeCos* FindAnnotNode(CPDFNodeCos* page, Annot annot, bool select);
+    /// Null unless asked to select it.
+    CPDFNodeCos* FindPageContentsNode(CPDFNodeCos* page, bool select);
+    CPDFNodeCos* FindStreamDictEntryNode(CPDFNodeCos* stream, const QString& key, bool select);
+
+    /// The form or image at the end of the chain.
+    CPDFNodeCos* FindPageXObjectNode(CPDFNodeCos* page, Chain chain, bool select);
+    CPDFNodeCos* FindAnnotXObjectNode(CPDFNodeCos* annot, Chain chain, bool select);
+
+    // A resource is looked for in the innermost form of the chain first, and then outwards, up to the page and
+    // what it inherits. The annotation's finders find nothing unless the chain leads into an appearance.
+
+    CPDFNodeCos* FindPageFontNode(CPDFNodeCos* page, Chain chain, CosObj font, bool select);
+    CPDFNodeCos* FindAnnotFontNode(CPDFNodeCos* annot, Chain chain, CosObj font, bool select);
+    CPDFNodeCos* FindPageColorSpaceNode(CPDFNodeCos* page, Chain chain, CosObj colorSpace, bool select);
+    CPDFNodeCos* FindAnnotColorSpaceNode(CPDFNodeCos* annot, Chain chain, CosObj colorSpace, bool select);
+    CPDFNodeCos* FindPageExtGStateNode(CPDFNodeCos* page, Chain chain, CosObj extGState, bool select);
+    CPDFNodeCos* FindAnnotExtGStateNode(CPDFNodeCos* annot, Chain chain, CosObj extGState, bool select);
+    CPDFNodeCos* FindPagePatternNode(CPDFNodeCos* page, Chain chain, CosObj pattern, bool select);
+    CPDFNodeCos* FindAnnotPatternNode(CPDFNodeCos* annot, Chain chain, CosObj pattern, bool select);
+    /// The shading is the chain's last object. When no resource names it, the answer is the /Shading entry of the
+    /// pattern, which is the null object when there is none.
+    CPDFNodeCos* FindPageShadingNode(CPDFNodeCos* page, Chain chain, CosObj pattern, bool select);
+    CPDFNodeCos* FindAnnotShadingNode(CPDFNodeCos* annot, Chain chain, CosObj pattern, bool select);
+
+protected:
+    ~CPDFVKView() override;
+
+    void OnInitDialog() override;
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    /// Keeps the window from being deleted while it lives. Whatever may open a dialog holds one.
+    class KeepAlive {
+    public:
+        explicit KeepAlive(CPDFVKView& view);
+        ~KeepAlive();
+        KeepAlive(const KeepAlive&) = delete;
+        KeepAlive& operator=(const KeepAlive&) = delete;
+
+    private:
+        CPDFVKView& m_view;
+    };
+
+    using Command = void (CPDFVKView::*)();
+    /// The node is valid when it starts.
+    using NodeCommand = void (CPDFVKView::*)(CPDFNodeCos& node);
+
+    // tree_window.cpp: the window itself
+
+    void BuildControls();
+    void BuildRootNode();
+    void RestorePlacement();
+    void SavePlacement() const;
+    /// The outer guard of the window's handlers. Afterwards the pane is in step with the tree again.
+    void RunHandler(const std::function<void()>& handler);
+    void RunNodeCommand(NodeCommand command, CPDFNodeCos* node);
+
+    // tree_selection.cpp
+
+    void OnItemExpandingTree(QTreeWidgetItem* item);
+    void OnSelChangedTree();
+    bool AcceptNotifiedNode(CPDFNodeCos& node);
+    void SelectQuietly(CPDFNodeCos& node);
+    void FollowCurrentItem();
+    void ShowNodeInfo(CPDFNodeCos& node);
+
+    // tree_menu.cpp
+
+    void OnRClickTree(const QContextMenuEvent& event);
+    void UpdateContextMenu(QMenu& menu, CPDFNodeCos* node);
+    void AddNodeCommands(QMenu& menu, CPDFNodeCos* node);
+    void AddNavigationCommands(QMenu& menu, CPDFNodeCos* node);
+    QAction* AddCommand(QMenu& menu, const QString& text, Command command, const QString& prompt = {});
+    QAction* AddCommand(QMenu& menu, const QString& text, NodeCommand command, bool enabled,
+                        const QString& prompt = {});
+
+    // tree_commands.cpp
+
+    void OnEditNode(CPDFNodeCos& node);
+    void OnDeleteNode(CPDFNodeCos& node);
+    void OnRenameNode(CPDFNodeCos& node);
+    void OnDrawNode(CPDFNodeCos& node);
+    void OnRefreshNode(CPDFNodeCos& node);
+    void OnRebuildNode(CPDFNodeCos& node);
+    void OnHexadecimal(CPDFNodeCos& node);
+    void OnCopyCosObj(CPDFNodeCos& node);
+    void OnPasteCosObj(CPDFNodeCos& node);
+    void OnConvertIndirect(CPDFNodeCos& node);
+    void ShowChangeOf(CPDFNodeCos& node);
+
+    // tree_navigation.cpp
+
+    void OnTreeToDoc(CPDFNodeCos& node);
+    void OnDocToTree();
+    void OnHighlightSelected();
+    void OnSnapToSelected();
+    void OnInfoPopups();
+    void OnSpannerTool();
+    void OnRefreshView();
+    void HighlightSelectedAnnot(CPDFNodeCos& node);
+    DocViewRef DocView() const { return AcroView::ViewOfDoc(m_pDoc); }
+    static bool IsSpannerToolActive();
+    static bool AreInfoPopupsShown();
+
+    // tree_finders.cpp
+
+    CPDFNodeCos* Find(CPDFNodeCos* start, bool select, const std::function<CPDFNodeCos*(CPDFNodeCos&)>& search);
+    CPDFNodeCos* FindXObject(CPDFNodeCos* owner, Chain chain, bool select);
+    CPDFNodeCos* FindResource(CPDFNodeCos* owner, Chain chain, const QString& category, CosObj object, bool select);
+    CPDFNodeCos* FindShading(CPDFNodeCos* owner, Chain chain, CosObj pattern, bool select);
+
+    const DocRef m_pDoc;
+    QString m_strDocName;
+
+    QToolButton* m_spannerButton = nullptr;
+    QTreeWidget* m_tree = nullptr;
+    CMVEdit* m_infoPane = nullptr;
+    CSplitCtrl* m_splitter = nullptr;
+
+    std::unique_ptr<CPDFNodeCos> m_pRoot;
+    NodePtr<CPDFNodeCos> m_pSelected; ///< Null when the selection was refused.
+    NodePtr<CPDFNodeCos> m_pTarget; ///< The node that the context menu was last opened on.
+
+    bool m_bBusy = false; ///< The window itself is moving the selection.
+    bool m_bSnap = true;
+    bool m_bHighlight = true;
+
+    bool m_placed = false; ///< The saved placement has been applied, so it may be saved again.
+    int m_keepAliveCount = 0;
+    bool m_disposed = false;
+};
