@@ -1,0 +1,38 @@
+#pragma once
+
+#include "plugin/platform/dialog.h"
+
+#include <memory>
+
+class QButtonGroup;
+
+namespace Ui {
+class AnnotFlags;
+}
+
+/// Edits the flags of an annotation, as check boxes and as a number. OK with nothing changed answers IDCANCEL.
+class CDlgEditFlats : public CDialog {
+    Q_OBJECT
+
+public:
+    explicit CDlgEditFlats(QWidget* parent = nullptr);
+    ~CDlgEditFlats() override;
+
+    std::int32_t m_nFlags = 0; ///< In and out.
+    bool m_bChanged = false; ///< Out.
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void OnFlagsTextChange();
+    void OnFlagCheck(int bit, bool checked);
+
+    std::uint32_t TypedFlags() const;
+    void ShowInText(std::uint32_t flags);
+    void ShowInBoxes(std::uint32_t flags);
+
+    std::unique_ptr<Ui::AnnotFlags> m_ui;
+    QButtonGroup* m_boxes; ///< A box's id is its bit.
+};
