@@ -37,12 +37,12 @@ private:
 
     void KeepTypedValue();
     void LayoutForType();
-    void FillValueFields();
     void ShowDataSourceText();
-    bool HasEditableData() const;
+    QString ValueText() const;
+    bool HasTypedData() const;
 
     bool ValidateInput();
-    void TakePosition();
+    bool TakePosition();
     bool TakeValue();
     bool TakeInteger();
     bool TakeFixed();

@@ -7,7 +7,7 @@
 class QButtonGroup;
 
 namespace Ui {
-class AnnotFlags;
+class AnnotationFlags;
 }
 
 /// Edits the flags of an annotation, as check boxes and as a number. OK with nothing changed answers IDCANCEL.
@@ -27,12 +27,12 @@ protected:
 
 private:
     void OnFlagsTextChange();
-    void OnFlagCheck(int bit, bool checked);
+    void OnFlagCheck(int bit);
 
     std::uint32_t TypedFlags() const;
     void ShowInText(std::uint32_t flags);
     void ShowInBoxes(std::uint32_t flags);
 
-    std::unique_ptr<Ui::AnnotFlags> m_ui;
+    std::unique_ptr<Ui::AnnotationFlags> m_ui;
     QButtonGroup* m_boxes; ///< A box's id is its bit.
 };

@@ -24,7 +24,6 @@ protected:
     void OnOK() override;
 
 private:
-    void OnDataSource();
     void OnBrowse();
     void OnSourceDecoded();
     void OnFilterCountChange();
@@ -34,6 +33,7 @@ private:
     void ShowCurrentSlot();
     void UpdateControls();
     void SetFilterName(const QString& name);
+    int FilterCount() const;
     int CurrentTab() const;
     DataSource ChosenSource() const;
 

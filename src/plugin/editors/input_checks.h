@@ -10,7 +10,7 @@ class QPlainTextEdit;
 
 /// How a dialog words a refusal.
 struct Refusal {
-    const char* text = "";
+    QString text;
     MessageIcon icon = MessageIcon::None;
 };
 

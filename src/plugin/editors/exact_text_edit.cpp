@@ -1,0 +1,116 @@
+#include "plugin/editors/exact_text_edit.h"
+
+#include <QMimeData>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <array>
+
+// A text document keeps every character but those at which it starts a new block. Where such a break is not
+// the usual line end, the separator that stands for it is marked with it. The mark is part of the
+// separator's format, so it moves, goes and comes back with the separator through every edit and undo.
+
+namespace {
+
+constexpr int kOriginalBreak = QTextFormat::UserProperty;
+
+constexpr std::array<QStringView, 3> kLineEnds{u"\n", u"\r\n", u"\r"};
+
+/// With the document's own marks for the beginning and the end of a frame.
+bool StartsBlock(QChar character)
+{
+    return QStringView(u"\n\r\u2029\uFDD0\uFDD1").contains(character);
+}
+
+void ForEachBreak(QStringView text, const std::invocable<QStringView> auto& visit)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!StartsBlock(text[i]))
+            continue;
+        const qsizetype length = text.sliced(i).startsWith(u"\r\n") ? 2 : 1;
+        visit(text.sliced(i, length));
+        i += length - 1;
+    }
+}
+
+QString UsualLineEnd(QStringView text)
+{
+    std::array<qsizetype, kLineEnds.size()> counts{};
+    ForEachBreak(text, [&](QStringView found) {
+        if (const auto known = std::ranges::find(kLineEnds, found); known != kLineEnds.end())
+            ++counts[known - kLineEnds.begin()];
+    });
+    return kLineEnds[std::ranges::max_element(counts) - counts.begin()].toString();
+}
+
+} // namespace
+
+ExactTextEdit::ExactTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void ExactTextEdit::SetExactText(const QString& text)
+{
+    m_usualLineEnd = UsualLineEnd(text);
+    setUndoRedoEnabled(false);
+    document()->setPlainText(text);
+
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    QTextBlock block = document()->firstBlock();
+    ForEachBreak(text, [&](QStringView found) {
+        block = block.next();
+        if (found == m_usualLineEnd)
+            return;
+        QTextCharFormat mark;
+        mark.setProperty(kOriginalBreak, found.toString());
+        QTextCursor(block).setBlockCharFormat(mark);
+    });
+    cursor.endEditBlock();
+
+    setUndoRedoEnabled(true);
+    setTextCursor(cursor);
+    document()->setModified(false);
+}
+
+QString ExactTextEdit::ExactText() const
+{
+    QTextBlock block = document()->firstBlock();
+    QString text = block.text();
+    for (block = block.next(); block.isValid(); block = block.next()) {
+        const QString original = block.charFormat().stringProperty(kOriginalBreak);
+        text += original.isEmpty() ? m_usualLineEnd : original;
+        text += block.text();
+    }
+    return text;
+}
+
+void ExactTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Left to itself, Shift+Enter would put U+2028 into the data.
+    const bool newLine =
+        event->matches(QKeySequence::InsertParagraphSeparator) || event->matches(QKeySequence::InsertLineSeparator);
+    if (newLine && !isReadOnly())
+        InsertUnmarked("\n");
+    else
+        QPlainTextEdit::keyPressEvent(event);
+}
+
+QMimeData* ExactTextEdit::createMimeDataFromSelection() const
+{
+    auto* const copied = new QMimeData;
+    copied->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'));
+    return copied;
+}
+
+void ExactTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (source->hasText() && !isReadOnly())
+        InsertUnmarked(source->text());
+}
+
+/// Text that is inserted the ordinary way takes the format, and so the mark, of what precedes it.
+void ExactTextEdit::InsertUnmarked(const QString& text)
+{
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text, QTextCharFormat());
+    setTextCursor(cursor);
+}
