@@ -37,7 +37,9 @@ QString DctComplaint(const std::vector<FILTERPARAMS>& params)
         if (name == "Rows" && value < 1)
             return invalid;
     }
-    const auto has = [&](const QString& name) { return std::ranges::count(params, name, &FILTERPARAMS::m_strName) > 0; };
+    const auto has = [&](const QString& name) {
+        return std::ranges::count(params, name, &FILTERPARAMS::m_strName) > 0;
+    };
     return has("Colors") && has("Columns") && has("Rows") ? QString() : invalid;
 }
 
@@ -217,7 +219,9 @@ bool CDlgStreamAdvanced::CheckSource()
 bool CDlgStreamAdvanced::CheckNames()
 {
     const auto checkEdit = [](QLineEdit* edit) { return CheckNameCharacters(*edit, edit->text()); };
-    const auto checkSlot = [&](const FILTERSLOT& slot) { return CheckNameCharacters(*m_ui->IDC_FILTER, slot.m_strFilter); };
+    const auto checkSlot = [&](const FILTERSLOT& slot) {
+        return CheckNameCharacters(*m_ui->IDC_FILTER, slot.m_strFilter);
+    };
     return checkEdit(m_ui->IDC_TYPE) && checkEdit(m_ui->IDC_SUBTYPE)
            && std::ranges::all_of(std::span(m_decode).first(FilterCount()), checkSlot);
 }

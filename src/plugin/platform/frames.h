@@ -74,6 +74,18 @@ bool AlertOnError(Body&& body)
     return !error;
 }
 
+/// Qt finds out by trial how many arguments a slot takes, so this one accepts just those that its body does.
+template <typename Body>
+struct GuardedSlot {
+    Body body;
+
+    template <typename... Args>
+    void operator()(const Args&... args) const requires std::invocable<const Body&, const Args&...>
+    {
+        AlertOnError([&] { body(args...); });
+    }
+};
+
 /// QObject::connect with the slot guarded by AlertOnError. The slot is a member function of the receiver or
 /// a function object, and takes all of the signal's arguments or none.
 template <typename Sender, typename Signal, typename Receiver, typename Slot>
@@ -90,11 +102,6 @@ QMetaObject::Connection Connect(const Sender* sender, Signal signal, Receiver* r
         const auto guarded = [bound] { AlertOnError(bound); };
         return QObject::connect(sender, signal, receiver, guarded, type);
     } else {
-        const auto guarded = [bound]<typename... Args>
-        requires std::invocable<decltype(bound), Args&...>(Args... args)
-        {
-            AlertOnError([&] { bound(args...); });
-        };
-        return QObject::connect(sender, signal, receiver, guarded, type);
+        return QObject::connect(sender, signal, receiver, GuardedSlot<decltype(bound)>{bound}, type);
     }
 }
