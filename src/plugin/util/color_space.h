@@ -1,4 +1,4 @@
-// The families of colour spaces.
+// The families of colour spaces, and the kinds of pattern.
 #pragma once
 
 #include "hostapi/cos.h"
@@ -17,6 +17,17 @@ enum class ColorFamily : int {
     Indexed,
     Pattern,
 };
+
+/// Deeper than any valid colour space rests on others; one that refers back to itself is followed no further.
+inline constexpr int kMaxColorSpaceDepth = 8;
+
+// Values of /PatternType
+inline constexpr int kTilingPattern = 1;
+inline constexpr int kShadingPattern = 2;
+
+// Values of /PaintType
+inline constexpr int kColoredTiling = 1;
+inline constexpr int kUncoloredTiling = 2;
 
 /// The name must be exact.
 ColorFamily ColorSpaceCode(std::string_view familyName);

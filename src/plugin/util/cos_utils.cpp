@@ -77,6 +77,12 @@ std::optional<Fixed> GetNumberAsFixed(CosObj object)
     return std::nullopt;
 }
 
+std::optional<int> IntegerEntry(CosObj dictOrStream, std::string_view key)
+{
+    const CosObj entry = EntryOf(dictOrStream, key);
+    return IsA(entry, CosType::Integer) ? std::optional(Cos::IntegerValue(entry)) : std::nullopt;
+}
+
 std::optional<FixedRect> GetFormBBox(CosObj stream)
 {
     const auto numbers = ReadNumbers<4>(StreamEntry(stream, "BBox"));

@@ -22,6 +22,9 @@ std::optional<std::int64_t> GetDecodedStreamLength(CosObj stream, std::int64_t l
 /// An integer or a real number, saturated; none for any other object.
 std::optional<Fixed> GetNumberAsFixed(CosObj object);
 
+/// The entry of a dictionary or of a stream's dictionary, if it is an integer.
+std::optional<int> IntegerEntry(CosObj dictOrStream, std::string_view key);
+
 /// With its corners as stored; none unless /BBox is four numbers.
 std::optional<FixedRect> GetFormBBox(CosObj stream);
 /// The identity unless /Matrix is six numbers.
