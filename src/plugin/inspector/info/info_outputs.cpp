@@ -1,0 +1,119 @@
+#include "plugin/inspector/info/info_outputs.h"
+
+#include "plugin/platform/files.h"
+#include "plugin/platform/host_tables.h"
+#include "plugin/platform/printing.h"
+#include "plugin/util/cos_access.h"
+#include "plugin/util/text.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+#include <numeric>
+
+namespace {
+
+constexpr double kPrintMargin = 10;
+constexpr double kPrintLineSpacing = 1.2;
+
+constexpr Fixed kHalfNoteSize = FixedFromInt(10);
+constexpr RgbColor kAnnotColor{0xAAAA, 0xC000, kFixedOne};
+constexpr std::string_view kTextStyle = "font: Helvetica,sans-serif 9.0pt; text-align:left; color:#000000 ";
+
+FixedRect NoteRect(FixedPoint center)
+{
+    return {FixedDifference(center.x, kHalfNoteSize), FixedSum(center.y, kHalfNoteSize),
+            FixedSum(center.x, kHalfNoteSize), FixedDifference(center.y, kHalfNoteSize)};
+}
+
+bool WantsCRLF(InfoAnnotation kind)
+{
+    return g_hostMajorVersion == 6 || (kind == InfoAnnotation::Note && g_hostMajorVersion < 7);
+}
+
+/// From the click, by a knee, to the middle of the side of the box that faces it on the screen.
+CosObj NewCalloutLine(CosDoc doc, PageViewRef view, DevicePoint click, const DeviceRect& box)
+{
+    const DevicePoint end{click.x > box.right ? box.right : box.left, std::midpoint(box.top, box.bottom)};
+    const DevicePoint knee{std::midpoint(end.x, click.x), end.y};
+
+    const CosObj line = Cos::NewArray(doc, Placement::Direct, 6);
+    for (const DevicePoint point : {click, knee, end}) {
+        const auto [x, y] = AcroView::PointToPage(view, point);
+        for (const Fixed coordinate : {x, y})
+            Cos::ArrayPut(line, Cos::ArrayLength(line), Cos::NewFixed(doc, Placement::Direct, coordinate));
+    }
+    return line;
+}
+
+} // namespace
+
+bool SaveInfoTextToFile(const QString& text)
+{
+    const QByteArray bytes = ToHostEncoding(ConvertToCRLF(text));
+    const auto writer = [&](QIODevice& file) { return file.write(bytes) == bytes.size(); };
+    while (const std::optional<ChosenFile> chosen = AskForFileToSave({kTextFiles, kAllFiles})) {
+        if (WriteFile(chosen->path, writer) == WriteResult::Written)
+            return true;
+    }
+    return false;
+}
+
+void PrintInfoText(const QString& text)
+{
+    const QString docName = GetDocFileName(AcroView::DocOf(AcroView::ActiveDoc()));
+    const std::unique_ptr<PrintJob> job = PrintJob::Start(PrintJobName(docName, "_ObjData"));
+    if (!job)
+        return;
+
+    QPainter& painter = job->Painter();
+    painter.setFont(QApplication::font());
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double lineStep = metrics.height() * kPrintLineSpacing;
+    const QRectF body = job->BodyRect();
+    const int linesPerPage = std::max(static_cast<int>(body.height() / lineStep), 1);
+    const QString header = Format("Object Data: %s             %s", docName, PrintTimestamp());
+
+    QStringList lines = text.split('\n');
+    if (text.endsWith('\n'))
+        lines.removeLast();
+    for (int index = 0; index < lines.size(); ++index) {
+        const int row = index % linesPerPage;
+        if (row == 0)
+            job->BeginPage(header);
+        painter.drawText(QPointF(kPrintMargin, body.top() + row * lineStep + metrics.ascent()), lines[index]);
+    }
+}
+
+void CopyTextToClipboard(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+void AddInfoAnnotation(PageViewRef view, DevicePoint click, InfoAnnotation kind, const QString& text,
+                       const DeviceRect& popupRect)
+{
+    // The view's page lasts only until the document changes.
+    const PageRef page = AcroView::PageOf(view);
+    const int rotation = PDModel::PageRotation(page);
+    const CosDoc doc = PDModel::CosDocOf(AcroView::DocOf(AcroView::DocViewOf(view)));
+
+    const bool isNote = kind == InfoAnnotation::Note;
+    const FixedRect rect =
+        isNote ? NoteRect(AcroView::PointToPage(view, click)) : AcroView::RectToPage(view, popupRect);
+    const CosObj callout = NewCalloutLine(doc, view, click, AcroView::RectToDevice(view, rect));
+    const OwnedText contents = NewHostText(WantsCRLF(kind) ? ConvertToCRLF(text) : text);
+
+    const Annot annot = PDModel::AddAnnot(page, AtomOf(isNote ? "Text" : "FreeText"), rect);
+    const CosObj dict = PDModel::CosObjOfAnnot(annot);
+    PutEntry(dict, "Contents", Cos::NewString(doc, Placement::Direct, ASExtra::PdfText(contents.get())));
+    if (rotation != 0)
+        PutEntry(dict, "Rotate", Cos::NewInteger(doc, Placement::Direct, rotation));
+    PutEntry(dict, "LE", NewDirectName(doc, "OpenArrow"));
+    PutEntry(dict, "IT", NewDirectName(doc, "FreeTextCallout"));
+    PutEntry(dict, "CL", callout);
+    PutEntry(dict, "DS", Cos::NewString(doc, Placement::Direct, kTextStyle));
+    PDModel::SetAnnotColor(annot, kAnnotColor);
+    PDModel::SetAnnotFlags(annot, ANNOT_PRINT);
+    AcroView::InvalidateRect(view, AcroView::AnnotDeviceRect(view, annot));
+}
