@@ -78,6 +78,8 @@ inline constexpr Operation<Atom(CosObj)> NameValue{Table::Cos, 19};
 /// The decrypted bytes, valid until the document changes.
 inline constexpr Operation<std::string_view(CosObj)> StringValue{Table::Cos, 20};
 
+// Where a dictionary is asked for, a stream stands for its own.
+
 /// The null object when the key is absent.
 inline constexpr Operation<CosObj(CosObj dict, Atom key)> DictGet{Table::Cos, 21};
 /// A null value is stored like any other. A direct container stays the same object. A value of another

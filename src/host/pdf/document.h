@@ -90,14 +90,15 @@ private:
     void SetFlags(DocFlags flags);
     void NoteModified();
     void NoteRepaired();
+    Saver& GetSaver();
 
-    std::uint32_t m_id;
-    DocFlags m_flags = 0;
-    std::uint64_t m_revision = 1;
-    std::unique_ptr<File> m_file;
     std::unique_ptr<ObjectStore> m_objects;
     std::unique_ptr<Handles> m_handles;
+    DocFlags m_flags;
+    std::uint32_t m_id;
+    std::uint64_t m_revision = 1;
     std::unique_ptr<Saver> m_saver;
+    std::unique_ptr<File> m_file;
 };
 
 } // namespace host

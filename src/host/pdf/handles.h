@@ -17,4 +17,57 @@ CosObj ToHandle(Document& document, pdf_obj* object);
 /// Document::Of tells its document.
 ObjPtr FromHandle(CosObj handle);
 
+/// A CosObj taken apart. Whatever fits is carried in the handle itself, and needs no table.
+struct Handle {
+    enum class Kind : std::uint8_t {
+        Null,
+        Boolean,
+        Integer,
+        Real, ///< The bits of a float.
+        Name, ///< An atom.
+        Held, ///< An index into the document's Handles.
+        Indirect, ///< Stale once the object is destroyed.
+        Dangling, ///< A reference, met in a container, to an object already destroyed.
+    };
+
+    static constexpr std::uint32_t kLastDocumentId = (1 << 22) - 1;
+
+    /// Throws for a stale handle.
+    explicit Handle(CosObj handle);
+
+    bool IsIndirect() const { return kind == Kind::Indirect || kind == Kind::Dangling; }
+    /// What a held or indirect handle stands for, borrowed; the null object for the other kinds.
+    pdf_obj* Object() const;
+
+    Kind kind = Kind::Null;
+    Document* document = nullptr; ///< Null for the null object.
+    std::uint32_t value = 0; ///< Of an indirect object, its number.
+    int generation = 0;
+};
+
+/// What MuPDF's objects cannot remember about the way they are to be written.
+struct WrittenForm {
+    bool hex = false;
+    std::optional<Fixed> exactValue; ///< Of a real that single precision does not hold.
+
+    bool operator==(const WrittenForm&) const = default;
+};
+
+/// The direct objects of one document that handles refer to. They live as long as the document.
+class Handles {
+public:
+    /// The same index for the same object.
+    std::uint32_t Hold(pdf_obj* object);
+    /// Throws for an index never issued.
+    pdf_obj* At(std::uint32_t index) const;
+
+    WrittenForm FormOf(pdf_obj* object) const;
+    void SetForm(pdf_obj* object, const WrittenForm& form);
+
+private:
+    std::vector<ObjPtr> m_held;
+    std::unordered_map<pdf_obj*, std::uint32_t> m_indexes;
+    std::unordered_map<pdf_obj*, WrittenForm> m_forms;
+};
+
 } // namespace host

@@ -1,8 +1,11 @@
 #include "host/pdf/mupdf.h"
 
+#include "host/pdf/numbers.h"
+
 #include <malloc.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 namespace host {
@@ -126,3 +129,23 @@ std::string_view BytesOf(pdf_obj* string)
 }
 
 } // namespace host
+
+// MuPDF's lexer keeps the low 32 bits of a number's whole part, so that 4294967297 would be shown, and saved
+// again, as 1. The linker routes MuPDF's calls of it through here (--wrap), where such numbers are read anew.
+extern "C" pdf_token __real_pdf_lex(fz_context* ctx, fz_stream* stream, pdf_lexbuf* buffer);
+
+extern "C" pdf_token __wrap_pdf_lex(fz_context* ctx, fz_stream* stream, pdf_lexbuf* buffer)
+{
+    constexpr std::size_t kSafeDigits = 9;
+    const pdf_token token = __real_pdf_lex(ctx, stream, buffer);
+
+    // Only objects are read with the large buffer. Page content is to overflow as it does in other viewers.
+    if ((token != PDF_TOK_INT && token != PDF_TOK_REAL) || buffer->base_size != PDF_LEXBUF_LARGE
+        || std::strcspn(buffer->scratch, ".") <= kSafeDigits)
+        return token;
+    if (token == PDF_TOK_INT)
+        buffer->i = std::strtoll(buffer->scratch, nullptr, 10);
+    else
+        buffer->f = host::ParseReal(buffer->scratch).value_or(buffer->f);
+    return token;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/pdf/document.h"
+#include "host/pdf/mupdf.h"
+
+namespace host {
+
+struct OpenedPdf {
+    PdfPtr pdf; ///< Null when the prompt gave up.
+    QString password;
+};
+
+/// Throws an Error that gives the reason, and leaves naming the file to the caller.
+OpenedPdf OpenPdf(const QString& path, const Document::PasswordPrompt& prompt);
+
+} // namespace host

@@ -1,0 +1,160 @@
+#include "host/pdf/source_file.h"
+
+#include "host/pdf/numbers.h"
+
+namespace host {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view kWhiteSpace = " \t\r\n\f\0"sv;
+constexpr std::size_t kLookAhead = 64;
+constexpr std::size_t kScanStep = 16 * 1024;
+
+void Seek(fz_stream* stream, std::int64_t offset)
+{
+    Call([&](fz_context* ctx) { fz_seek(ctx, stream, offset, SEEK_SET); }, ErrorCode::FileError);
+}
+
+std::string Read(fz_stream* stream, std::int64_t offset, std::size_t size)
+{
+    Seek(stream, offset);
+    std::string bytes(size, '\0');
+    auto* target = reinterpret_cast<unsigned char*>(bytes.data());
+    bytes.resize(Call([&](fz_context* ctx) { return fz_read(ctx, stream, target, size); }, ErrorCode::FileError));
+    return bytes;
+}
+
+std::size_t FindStreamEnd(std::string_view bytes)
+{
+    return std::min(bytes.find("endstream"), bytes.find("endobj"));
+}
+
+bool StreamEndsAt(pdf_document* pdf, std::int64_t offset)
+{
+    const std::string next = ReadSource(pdf, offset, kLookAhead);
+    const std::size_t end = FindStreamEnd(next);
+    return end != std::string::npos && end == next.find_first_not_of(kWhiteSpace);
+}
+
+std::int64_t ScanForStreamEnd(pdf_document* pdf, std::int64_t start)
+{
+    for (std::int64_t offset = start;; offset += kScanStep) {
+        const std::string bytes = ReadSource(pdf, offset, kScanStep + kLookAhead);
+        if (const std::size_t end = FindStreamEnd(bytes); end != std::string::npos) {
+            // The line end before the keyword is not data.
+            std::string_view data(bytes.data(), end);
+            for (const char lineEnd : {'\n', '\r'})
+                data.remove_suffix(data.ends_with(lineEnd) ? 1 : 0);
+            return offset + std::ssize(data);
+        }
+        if (bytes.size() <= kScanStep)
+            return offset + std::ssize(bytes);
+    }
+}
+
+pdf_token Lex(pdf_document* pdf, fz_stream* stream)
+{
+    return Call([&](fz_context* ctx) { return pdf_lex(ctx, stream, &pdf->lexbuf.base); });
+}
+
+/// Reads one direct object from where the stream stands.
+SourceText ReadValue(pdf_document* pdf, fz_stream* stream)
+{
+    const pdf_lexbuf& lexed = pdf->lexbuf.base;
+    const std::int64_t start = fz_tell(Context(), stream);
+    SourceText source;
+    bool wellFormed = true;
+    int depth = 0;
+    do {
+        switch (Lex(pdf, stream)) {
+        case PDF_TOK_OPEN_ARRAY:
+        case PDF_TOK_OPEN_DICT: ++depth; break;
+        case PDF_TOK_CLOSE_ARRAY:
+        case PDF_TOK_CLOSE_DICT: --depth; break;
+        case PDF_TOK_REAL:
+            if (ParseReal(lexed.scratch))
+                source.reals.emplace(lexed.f, lexed.scratch);
+            break;
+        case PDF_TOK_NAME:
+        case PDF_TOK_INT:
+        case PDF_TOK_STRING:
+        case PDF_TOK_R:
+        case PDF_TOK_TRUE:
+        case PDF_TOK_FALSE:
+        case PDF_TOK_NULL: break;
+        case PDF_TOK_KEYWORD: wellFormed = false; break;
+        default: return source;
+        }
+    } while (depth > 0);
+
+    if (wellFormed && depth == 0) {
+        source.text = Read(stream, start, fz_tell(Context(), stream) - start);
+        source.text.erase(0, source.text.find_first_not_of(kWhiteSpace));
+    }
+    return source;
+}
+
+} // namespace
+
+std::string ReadSource(pdf_document* pdf, std::int64_t offset, std::size_t size)
+{
+    return Read(pdf->file, offset, size);
+}
+
+std::int64_t MeasureStream(pdf_document* pdf, std::int64_t offset, std::int64_t declaredLength)
+{
+    Call([&](fz_context* ctx) { fz_seek(ctx, pdf->file, 0, SEEK_END); }, ErrorCode::FileError);
+    const std::int64_t room = fz_tell(Context(), pdf->file) - offset;
+    if (declaredLength >= 0 && declaredLength <= room && StreamEndsAt(pdf, offset + declaredLength))
+        return declaredLength;
+    return ScanForStreamEnd(pdf, offset) - offset;
+}
+
+SourceText SourceReader::TextOf(int number, const pdf_xref_entry& entry)
+{
+    try {
+        if (entry.type == 'o')
+            return TextOfMember(number, static_cast<int>(entry.ofs));
+        Seek(m_pdf->file, entry.ofs);
+        for (const pdf_token expected : {PDF_TOK_INT, PDF_TOK_INT, PDF_TOK_OBJ}) {
+            if (Lex(m_pdf, m_pdf->file) != expected)
+                return {};
+        }
+        return ReadValue(m_pdf, m_pdf->file);
+    } catch (const Error&) {
+        // The object can still be written from what MuPDF has made of it.
+        return {};
+    }
+}
+
+SourceText SourceReader::TextOfMember(int number, int objectStream)
+{
+    if (objectStream != m_objectStream)
+        LoadObjectStream(objectStream);
+    const auto offset = m_memberOffsets.find(number);
+    if (offset == m_memberOffsets.end())
+        return {};
+    Seek(m_members.get(), offset->second);
+    return ReadValue(m_pdf, m_members.get());
+}
+
+void SourceReader::LoadObjectStream(int number)
+{
+    m_objectStream = number;
+    m_memberOffsets.clear();
+    const ObjPtr dict = Make([&](fz_context* ctx) { return pdf_load_object(ctx, m_pdf, number); });
+    const BufferPtr data(Call([&](fz_context* ctx) { return pdf_load_stream_number(ctx, m_pdf, number); }));
+    m_members.reset(Call([&](fz_context* ctx) { return fz_open_buffer(ctx, data.get()); }));
+
+    const std::int64_t first = pdf_dict_get_int(Context(), dict.get(), PDF_NAME(First));
+    const int count = pdf_dict_get_int(Context(), dict.get(), PDF_NAME(N));
+    const pdf_lexbuf& lexed = m_pdf->lexbuf.base;
+    for (int i = 0; i < count && Lex(m_pdf, m_members.get()) == PDF_TOK_INT; ++i) {
+        const std::int64_t member = lexed.i;
+        if (Lex(m_pdf, m_members.get()) == PDF_TOK_INT)
+            m_memberOffsets.emplace(member, first + static_cast<int>(lexed.i));
+    }
+}
+
+} // namespace host

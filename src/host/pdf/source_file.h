@@ -1,0 +1,44 @@
+// The bytes of the file that a document was opened from. It stays readable when a save has replaced it.
+#pragma once
+
+#include "host/pdf/mupdf.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace host {
+
+/// Short at the end of the file.
+std::string ReadSource(pdf_document* pdf, std::int64_t offset, std::size_t size);
+
+/// The length of the stream data that starts at the offset: the declared one when the stream does end there.
+std::int64_t MeasureStream(pdf_document* pdf, std::int64_t offset, std::int64_t declaredLength);
+
+/// How the file spells its real numbers, by the value that MuPDF reads from them.
+using RealSpellings = std::unordered_map<float, std::string>;
+
+/// An object as its file spells it; of a stream, the dictionary.
+struct SourceText {
+    std::string text; ///< Empty unless it is well formed.
+    RealSpellings reals;
+};
+
+/// Finds the text of objects. It is quickest to ask for the members of one object stream together.
+class SourceReader {
+public:
+    explicit SourceReader(pdf_document* pdf) : m_pdf(pdf) {}
+
+    /// Empty when it cannot be found.
+    SourceText TextOf(int number, const pdf_xref_entry& entry);
+
+private:
+    SourceText TextOfMember(int number, int objectStream);
+    void LoadObjectStream(int number);
+
+    pdf_document* m_pdf;
+    int m_objectStream = 0;
+    StreamPtr m_members;
+    std::unordered_map<std::int64_t, std::int64_t> m_memberOffsets;
+};
+
+} // namespace host
