@@ -47,7 +47,7 @@ public:
     QAction& ToolButton(const QString& name);
 
     // The active document's page view. Points are in page space and are scrolled into view first; the
-    // events are real ones, sent to the view's window.
+    // events are real ones, sent to the view's window. The pointer moves to a point before it clicks there.
 
     PageViewRef PageView();
     /// Where the page is drawn; its grab() shows the page with outlines and overlay.

@@ -1,0 +1,75 @@
+#include "host/viewer/document_tabs.h"
+#include "host/viewer/viewer.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QPointer>
+#include <QThread>
+
+namespace {
+
+constexpr const char* kProgramName = "vellumkit";
+
+/// The last resort: whatever escapes an event's handler becomes an alert, and the program goes on.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (guard == nullptr || QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        bool handled = true;
+        guard->Run([&] { handled = QApplication::notify(receiver, event); }, host::Guard::Report::Later);
+        return handled;
+    }
+
+    QPointer<host::Guard> guard;
+};
+
+struct Options {
+    QStringList files;
+    std::optional<QString> plugInsFolder;
+};
+
+/// Ends the program for --help, --version and mistakes. None of these needs a display.
+Options ReadCommandLine(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("A small PDF viewer that hosts the PDFVellumKit plug-in.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption plugIns("plugins", "Loads the plug-ins (*.api) from <DIR>.", "DIR");
+    parser.addOption(plugIns);
+    parser.addPositionalArgument("files", "The documents to open.", "[FILE.pdf ...]");
+    parser.process(application);
+    return {parser.positionalArguments(), parser.isSet(plugIns) ? std::optional(parser.value(plugIns)) : std::nullopt};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName(kProgramName);
+    QCoreApplication::setApplicationVersion(VELLUMKIT_VERSION);
+    const Options options = ReadCommandLine(argc, argv);
+
+    Application application(argc, argv);
+    QApplication::setApplicationDisplayName("VellumKit");
+    host::Viewer viewer;
+    application.guard = &host::Guard::Current();
+
+    // The plug-ins' windows do not keep the program alive.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(
+        &viewer.Window(), &host::MainWindow::Closed, &application, [] { QCoreApplication::exit(); },
+        Qt::QueuedConnection);
+
+    viewer.Window().show();
+    viewer.plugInsFolder = options.plugInsFolder.value_or(viewer.plugInsFolder);
+    viewer.LoadPlugIns();
+    for (const QString& file : options.files)
+        viewer.Window().Tabs().Open(file);
+    return QApplication::exec();
+}
