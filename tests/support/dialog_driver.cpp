@@ -61,6 +61,7 @@ void DialogDriver::ExpectFile(const QString& path, const QString& filter)
     Expect<QFileDialog>([path, filter](QFileDialog& dialog) {
         if (!filter.isEmpty())
             Choose(dialog, "fileTypeCombo", filter);
+        Find<QAbstractItemView>(dialog, "listView").clearSelection(); // It would win over the text.
         Find<QLineEdit>(dialog, "fileNameEdit").setText(path);
         static_cast<QDialog&>(dialog).accept();
     });

@@ -1,8 +1,8 @@
 // Writes the sample document: one page with one of each thing that the Spanner Tool can find.
 #include "support/pdf_builder.h"
 
-#include <QPoint>
 #include <QFile>
+#include <QPoint>
 #include <QSaveFile>
 
 #include <array>
@@ -47,8 +47,7 @@ BT 0.2 0.23 0.3 rg /Mono 11 Tf 8 14 Td (\(Hello\) Tj) Tj ET)"},
 0.85 0.33 0.31 RG 4 w 1 J 8 22 m 48 72 84 -18 132 30 c S)"},
     {"Shading", "Functions and colour spaces", "10 15 120 120 re W n /Glow sh"},
     {"Forms", "A form drawn inside a form", "1.3 0 0 1.3 70 75 cm /Rosette Do"},
-    {"Annotations", "With their appearances",
-     "BT 0.2 0.23 0.3 rg /Regular 12 Tf 8 28 Td (Worth a second look) Tj ET"},
+    {"Annotations", "With their appearances", "BT 0.2 0.23 0.3 rg /Regular 12 Tf 8 28 Td (Worth a second look) Tj ET"},
 });
 
 QByteArray DrawCards()
@@ -58,9 +57,8 @@ QByteArray DrawCards()
     for (int i = 0; const Card& card : kCards) {
         const QPoint corner(48 + i % kColumns * 176, 336 - i / kColumns * 232);
         content += "q 1 0 0 1 " + QByteArray::number(corner.x()) + ' ' + QByteArray::number(corner.y()) + " cm\n"
-                   + "0.95 0.96 0.98 rg 0 0 164 220 re f\n"
-                   + "BT 0.16 0.2 0.45 rg /Bold 14 Tf 12 194 Td (" + card.title + ") Tj\n"
-                   + "0.45 0.48 0.55 rg /Regular 10 Tf 0 -16 Td (" + card.caption + ") Tj ET\n"
+                   + "0.95 0.96 0.98 rg 0 0 164 220 re f\n" + "BT 0.16 0.2 0.45 rg /Bold 14 Tf 12 194 Td (" + card.title
+                   + ") Tj\n" + "0.45 0.48 0.55 rg /Regular 10 Tf 0 -16 Td (" + card.caption + ") Tj ET\n"
                    + "1 0 0 1 12 12 cm\n" + card.drawing + "\nQ\n";
         ++i;
     }
@@ -73,7 +71,8 @@ using Rgb = std::array<double, 3>;
 Rgb Landscape(double x, double y)
 {
     for (const int ridge : {2, 1, 0}) {
-        const double crest = 0.56 + 0.13 * ridge + 0.06 * std::sin(7 * x + 2.3 * ridge) + 0.02 * std::sin(19 * x + ridge);
+        const double crest =
+            0.56 + 0.13 * ridge + 0.06 * std::sin(7 * x + 2.3 * ridge) + 0.02 * std::sin(19 * x + ridge);
         if (y > crest)
             return {0.46 - 0.17 * ridge, 0.33 - 0.09 * ridge, 0.56 - 0.11 * ridge};
     }
@@ -128,8 +127,8 @@ QByteArray AddAnnotations(PdfBuilder& pdf, int boldFont)
     const int stamp = pdf.Add("<< /Type /Annot /Subtype /Stamp /Name /Approved /F 4 /Rect [420 196 544 240] "
                               "/Contents (A stamp with an appearance of its own) /AP << /N "
                               + Ref(stampLook) + " >> >>");
-    const int markerLook =
-        AddForm(pdf, "0 0 116 16", "/ExtGState << /Marker << /BM /Multiply >> >>", "/Marker gs 1 0.9 0.3 rg 0 0 116 16 re f");
+    const int markerLook = AddForm(pdf, "0 0 116 16", "/ExtGState << /Marker << /BM /Multiply >> >>",
+                                   "/Marker gs 1 0.9 0.3 rg 0 0 116 16 re f");
     const int marker = pdf.Add("<< /Type /Annot /Subtype /Highlight /F 4 /C [1 0.9 0.3] /Rect [417 140 533 156] "
                                "/QuadPoints [417 156 533 156 417 140 533 140] /Contents (A highlight) /AP << /N "
                                + Ref(markerLook) + " >> >>");

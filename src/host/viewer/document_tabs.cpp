@@ -61,9 +61,8 @@ DocView* DocumentTabs::OpenOrThrow(const QString& path)
 {
     DocView* view = FindFile(path);
     if (view == nullptr) {
-        auto document = Document::Open(path, [&](bool retry) {
-            return AskPassword(this, QFileInfo(path).fileName(), retry);
-        });
+        auto document =
+            Document::Open(path, [&](bool retry) { return AskPassword(this, QFileInfo(path).fileName(), retry); });
         if (!document)
             return nullptr;
         view = &Add(std::move(document));

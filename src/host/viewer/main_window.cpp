@@ -87,9 +87,9 @@ void MainWindow::AddFileCommands(ToolBar& bar)
     AddDocumentCommand(menu, "Close", tr("&Close"), Qt::CTRL | Qt::Key_W,
                        [this](DocView& view) { m_tabs->Close(view); });
     menu.addSeparator();
-    PutOnToolBar(
-        AddDocumentCommand(menu, "Save", tr("&Save"), QKeySequence::Save, [this](DocView& view) { m_tabs->Save(view); }),
-        bar, "save");
+    PutOnToolBar(AddDocumentCommand(menu, "Save", tr("&Save"), QKeySequence::Save,
+                                    [this](DocView& view) { m_tabs->Save(view); }),
+                 bar, "save");
     AddDocumentCommand(menu, "SaveAs", tr("Save &As..."), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
                        [this](DocView& view) { m_tabs->ChooseAndSaveAs(view); });
     menu.addSeparator();

@@ -36,9 +36,7 @@ MenuRef NewMenu(std::string_view title, std::string_view name, ExtensionId exten
 }
 
 /// A menu goes with the window, whether or not the bar has come to hold it.
-void ReleaseMenu(MenuRef)
-{
-}
+void ReleaseMenu(MenuRef) {}
 
 void AddMenuItem(MenuRef menu, MenuItemRef item, std::int32_t position)
 {

@@ -32,7 +32,8 @@ double FittingZoom(QSizeF page, QSize window)
 
 PageLayout::PageLayout(QSizeF pageSize, const QTransform& toUpright, std::optional<double> zoom, QSize window)
     : m_zoom(std::min(zoom.value_or(FittingZoom(pageSize, window)),
-                      kLongestPageSide / std::max(pageSize.width(), pageSize.height()))), m_toUpright(toUpright)
+                      kLongestPageSide / std::max(pageSize.width(), pageSize.height()))),
+      m_toUpright(toUpright)
 {
     const QSize size = (pageSize * m_zoom).toSize().expandedTo({1, 1});
     m_canvas = zoom ? size.grownBy({kMargin, kMargin, kMargin, kMargin}).expandedTo(window) : window;

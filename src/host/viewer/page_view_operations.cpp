@@ -136,7 +136,8 @@ Port* AcquirePort(PageViewRef view)
 {
     PageView& pages = Pages(view);
     const std::shared_ptr<QPainter> painter = pages.LendPainter();
-    return new LentPort{{pages.viewport(), painter.get(), ToDevicePoint(pages.Origin()), pages.Pointer()}, &pages, painter};
+    return new LentPort{
+        {pages.viewport(), painter.get(), ToDevicePoint(pages.Origin()), pages.Pointer()}, &pages, painter};
 }
 
 void ReleasePort(Port* port)

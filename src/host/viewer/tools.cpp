@@ -33,7 +33,8 @@ void Tools::Activate(Tool& tool)
 }
 
 template <typename... Args>
-bool Tools::Offer(Callback<bool(Tool*, Args...)> handler, Qt::KeyboardModifiers modifiers, Guard::Report report, Args... args)
+bool Tools::Offer(Callback<bool(Tool*, Args...)> handler, Qt::KeyboardModifiers modifiers, Guard::Report report,
+                  Args... args)
 {
     if (!handler)
         return false;

@@ -38,7 +38,8 @@ Q_SIGNALS:
 
 private:
     template <typename... Args>
-    bool Offer(Callback<bool(Tool*, Args...)> handler, Qt::KeyboardModifiers modifiers, Guard::Report report, Args... args);
+    bool Offer(Callback<bool(Tool*, Args...)> handler, Qt::KeyboardModifiers modifiers, Guard::Report report,
+               Args... args);
 
     Tool m_hand;
     Tool* m_active = &m_hand;

@@ -102,9 +102,9 @@ TEST_F(Documents, ClosingAsksBeforeChangesAreLost)
         int tabsLeft;
         bool saved;
     };
-    for (const Case& each : {Case{"save.pdf", QMessageBox::Save, 0, true},
-                             Case{"discard.pdf", QMessageBox::Discard, 0, false},
-                             Case{"cancel.pdf", QMessageBox::Cancel, 1, false}}) {
+    for (const Case& each :
+         {Case{"save.pdf", QMessageBox::Save, 0, true}, Case{"discard.pdf", QMessageBox::Discard, 0, false},
+          Case{"cancel.pdf", QMessageBox::Cancel, 1, false}}) {
         SCOPED_TRACE(each.name.toStdString());
         OpenModified(each.name);
         dialogs.ExpectMessage(each.name, each.answer);

@@ -55,8 +55,10 @@ TEST_F(Drawing, OverlayStaysUntilInvalidated)
 
 TEST_F(Drawing, OverlayGoesWhenThePageMoves)
 {
-    const std::function<void()> moves[] = {[&] { Pages().ScrollTo({410, 500}); }, [&] { bench.SetZoom(4); },
-                                           [&] { AcroView::GoToPage(view, 1); }};
+    const std::function<void()> moves[] = {[&] {
+                                               Pages().ScrollTo({410, 500});
+                                           },
+                                           [&] { bench.SetZoom(4); }, [&] { AcroView::GoToPage(view, 1); }};
     for (const auto& move : moves) {
         Fill(kFixedGreen, {kFixedMin, kFixedMin, kFixedMax, kFixedMax});
         EXPECT_EQ(Shown(Pages().Origin().x() + 50, Pages().Origin().y() + 50), kGreen);

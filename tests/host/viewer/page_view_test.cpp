@@ -9,7 +9,8 @@ using PageView = ViewerTest;
 
 TEST_F(PageView, CoordinatesAgreeWithWhatIsShown)
 {
-    for (const char* entries : {"", "/Rotate 90", "/Rotate 180", "/Rotate -90 /CropBox [50 60 400 500]", "/UserUnit 2"}) {
+    for (const char* entries :
+         {"", "/Rotate 90", "/Rotate 180", "/Rotate -90 /CropBox [50 60 400 500]", "/UserUnit 2"}) {
         bench.OpenBytes(Pdf(entries));
         for (const double zoom : {0.5, 1.0, 3.0, 64.0}) {
             SCOPED_TRACE(testing::Message() << entries << " at " << zoom);

@@ -83,7 +83,8 @@ TEST_F(Start, EndsWithDocumentsThenPlugInsThenTheWindow)
 TEST_F(Start, CommandLineIsAnsweredWithoutADisplay)
 {
     const auto run = [](const QString& option) {
-        return RunTool("env", {"QT_QPA_PLATFORM=absent", QCoreApplication::applicationDirPath() + "/vellumkit", option});
+        return RunTool("env",
+                       {"QT_QPA_PLATFORM=absent", QCoreApplication::applicationDirPath() + "/vellumkit", option});
     };
     EXPECT_THAT(run("--help").output.toStdString(), HasSubstr("--plugins <DIR>"));
     EXPECT_THAT(run("--version").output.toStdString(), testing::MatchesRegex("vellumkit [0-9.]+\n"));

@@ -85,8 +85,9 @@ TEST_F(Tools, ActiveToolGetsEventsWithTheirPlaceAndModifiers)
     bench.RightClick({300, 400});
     bench.ToolButton("Hand").trigger();
     bench.MovePointer({10, 20});
-    EXPECT_THAT(TakeCalls(), ElementsAre("activate", "hover 10,20 keys 40", "hover 600,780 keys 2", "click 600,780 keys 2",
-                                         "hover 300,400 keys 0", "menu 300,400 keys 0", "deactivate"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("activate", "hover 10,20 keys 40", "hover 600,780 keys 2", "click 600,780 keys 2",
+                            "hover 300,400 keys 0", "menu 300,400 keys 0", "deactivate"));
     EXPECT_EQ(AcroView::ActiveTool(), AcroView::DefaultTool());
 }
 
