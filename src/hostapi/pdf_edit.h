@@ -128,7 +128,7 @@ inline constexpr Operation<FixedMatrix(ElementRef text)> TextMatrix{Table::PDFEd
 /// The character codes; the element's own.
 inline constexpr Operation<std::string_view(ElementRef text, std::int32_t run)> RunBytes{Table::PDFEditRead, 22};
 
-/// 0 for a path that is not painted.
+/// 0 for a path that is not painted. One that only sets the clip is no element.
 inline constexpr Operation<PaintOps(ElementRef path)> PathPaintOps{Table::PDFEditRead, 24};
 inline constexpr Operation<ImageAttributes(ElementRef image)> AttributesOfImage{Table::PDFEditRead, 25};
 inline constexpr Operation<bool(ElementRef image)> ImageIsXObject{Table::PDFEditRead, 27};

@@ -1,5 +1,7 @@
 #include "support/bare_host.h"
 
+#include "host/content/content_tables.h"
+#include "host/fonts/font_tables.h"
 #include "host/pdf/cos_table.h"
 #include "host/pdf/model_table.h"
 #include "plugin/shell/entry.h"
@@ -9,6 +11,8 @@ BareHost::BareHost()
 {
     host::BindCos(m_kernel.tables);
     host::BindPDModel(m_kernel.tables);
+    host::BindContent(m_kernel.tables);
+    host::BindFonts(m_kernel.tables);
 
     const HostWindowData noWindow;
     HandshakeVersion version = 0;

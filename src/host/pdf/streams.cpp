@@ -8,8 +8,6 @@
 namespace host {
 namespace {
 
-constexpr std::size_t kLongestFilterChain = 32;
-
 Error Damaged(int number, const QString& reason)
 {
     return Error(ErrorCode::DamagedStream,

@@ -11,6 +11,9 @@ namespace host {
 
 class Document;
 
+/// Each filter takes memory, and reads from the one before it by recursion.
+inline constexpr std::size_t kLongestFilterChain = 32;
+
 /// Behaves as Cos::OpenStream, given the reference to a stream. The result may outlive the document.
 std::unique_ptr<ReadStream> OpenStream(Document& document, pdf_obj* stream, StreamMode mode);
 

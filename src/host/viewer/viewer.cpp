@@ -1,5 +1,7 @@
 #include "host/viewer/viewer.h"
 
+#include "host/content/content_tables.h"
+#include "host/fonts/font_tables.h"
 #include "host/pdf/cos_table.h"
 #include "host/pdf/model_table.h"
 #include "host/viewer/acro_view_table.h"
@@ -32,6 +34,8 @@ void Viewer::BindTables()
     Tables& tables = m_kernel.tables;
     BindCos(tables);
     BindPDModel(tables);
+    BindContent(tables);
+    BindFonts(tables);
 
     BindViewerOperations(tables);
     BindMenuOperations(tables);
