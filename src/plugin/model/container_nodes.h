@@ -13,7 +13,10 @@ public:
     QString GetInfoText() const override;
 
 protected:
-    CPDFNodeContainer(CosObj object, CPDFNodeCos* parent, const QString& key, NodeImage image);
+    static constexpr Capabilities kCapabilities =
+        NODE_CAN_ADD | NODE_CAN_MODIFY | NODE_CAN_DELETE | NODE_CAN_PASTE | NODE_CAN_COPY;
+
+    using CPDFNodeCos::CPDFNodeCos;
 
     /// Chooses the class of a new child, and makes it ready for the tree.
     virtual std::unique_ptr<CPDFNodeCos> MakeChild(CosObj value, const QString& key);
@@ -43,6 +46,8 @@ public:
     bool RemoveChildValue(const CPDFNodeCos& child) override;
 
 protected:
+    CPDFNodeDict(CosObj object, CPDFNodeCos* parent, const QString& key, NodeImage image, Capabilities capabilities);
+
     QString ChildIndent() const override { return "   * "; }
 
 private:

@@ -73,7 +73,7 @@ public:
     virtual QString GetValueText() const;
     virtual QString GetInfoHeader() const;
     virtual QString GetInfoText() const;
-    /// The key and the label.
+    /// The key and the label, which is "NULL" when it cannot be read.
     QString GetItemText() const;
     virtual void UpdateItemText();
 
@@ -132,8 +132,6 @@ public:
 protected:
     CPDFNodeCos(CosObj object, CPDFNodeCos* parent, QString key, NodeImage image, Capabilities capabilities);
 
-    void SetImage(NodeImage image);
-
     /// The work of BuildChildren on this one node. There are no children when it starts a first build.
     virtual bool ReconcileChildren() { return false; }
     /// Whether the object still holds what the child shows.
@@ -148,15 +146,15 @@ private:
     /// Every node of a tree is a COS node.
     static CPDFNodeCos* Downcast(CMVNode* node) { return static_cast<CPDFNodeCos*>(node); }
 
-    bool RepeatsAncestor() const;
+    void AdoptObject(CosObj object, NodeImage image);
     bool IsGranted(Capabilities capability) const;
     bool IsGrantedOrAllAllowed(Capabilities capability) const;
-    void BuildOwnChildren(bool force);
+    void BuildOwnChildren(bool force, std::vector<CPDFNodeCos*>& pending);
     void AddMarkerChild(const QString& key);
 
     CosObj m_cosObj;
     CosType m_cosType;
-    std::int32_t m_objectNumber; ///< 0 for a direct object.
+    std::int32_t m_objectNumber = 0; ///< 0 for a direct object.
     CosDoc m_cosDoc = CosDoc::None;
     Capabilities m_capabilities;
     bool m_ancestorRef = false;

@@ -8,7 +8,7 @@
 /// The /Count of a /Pages node. Anything else counts as one page.
 int CountPages(CosObj node);
 
-/// Counted from 1. -1 when /Parent is not a dictionary, or when the parents run in a circle.
+/// Counted from 1. It is -1 when /Parent is not a dictionary, the parents run in a circle, or the counts are absurd.
 int GetPageNumberOfDict(CosObj page);
 
 /// While one lives, GetPageNumberOfDict remembers what it has counted, so that numbering all the kids of a node

@@ -65,7 +65,9 @@ private:
     bool ReconcileChildren() override;
     bool ValidateChild(CPDFNodeCos& child) override;
     CPDFNodeCos* GetAttributes();
+    /// Keeps at least so many bytes, if there are as many.
     StreamData ReadData(qsizetype keep) const;
+    StreamData Decode(qsizetype keep) const;
 
     int m_hexBytesPerLine = 16;
     mutable qsizetype m_decodedLength = 0;

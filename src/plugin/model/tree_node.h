@@ -98,7 +98,10 @@ private:
 
     std::shared_ptr<const bool> AliveFlag() const;
     Item* MakeItems();
-    void InsertChildren(int index, NodeList children);
+    void DestroyDescendants();
+    void DeleteChildAt(int index);
+    void TakeChildItem(int index);
+    CMVNode* ChildHoldingCurrentItem() const;
     void AnnounceChange();
     bool ExpandAncestors();
 

@@ -1,0 +1,267 @@
+#include "plugin/model/xobject_nodes.h"
+
+#include "plugin/model/document_nodes.h"
+#include "plugin/platform/frames.h"
+#include "plugin/platform/message_box.h"
+#include "plugin/util/text.h"
+
+#include <sstream>
+
+namespace {
+
+/// A glyph's metrics are the first operator of its procedure.
+constexpr qsizetype kGlyphHeadBytes = 4096;
+constexpr FixedMatrix kGlyphMatrix{.d = kFixedOne / 2};
+
+int RoundToWhole(Fixed value)
+{
+    return static_cast<int>((std::int64_t{value} + kFixedOne / 2) >> 16);
+}
+
+/// A new stream with the same data, referring to the same indirect objects.
+TempCosObj CopyOfStream(CosObj stream)
+{
+    return TempCosObj(Cos::Copy(stream, Cos::DocOf(stream), CopyDepth::ShareIndirect));
+}
+
+/// A direct value can be in one container only, so that one is copied.
+void ShareEntry(CosObj dict, std::string_view key, CosObj value)
+{
+    if (IsNull(value))
+        Cos::DictRemove(dict, AtomOf(key));
+    else
+        PutEntry(dict, key, Cos::IsIndirect(value) ? value : Cos::CopyAs(value, Placement::Direct));
+}
+
+/// From the whole numbers before d0 or d1: up to the upper right corner where there is one, else the advance.
+std::optional<FixedRect> BoxOfGlyph(CosObj procedure)
+{
+    QByteArray head;
+    ReadStreamData(procedure, head, kGlyphHeadBytes);
+    std::istringstream scanner(head.toStdString());
+    scanner.imbue(std::locale::classic());
+
+    std::int32_t wx = 0, wy = 0, llx = 0, lly = 0, urx = 0, ury = 0;
+    scanner >> wx >> wy >> llx >> lly >> urx >> ury;
+    if (urx != 0 && ury != 0)
+        return FixedRect{.top = FixedFromInt(ury), .right = FixedFromInt(urx)};
+    if (wx != 0 && wy != 0)
+        return FixedRect{.top = FixedFromInt(wy), .right = FixedFromInt(wx)};
+    return std::nullopt;
+}
+
+/// The node of /Resources/XObject below a form, built.
+CPDFNodeDict* XObjectsOf(CPDFNodeCos& form)
+{
+    form.BuildChildren();
+    auto* const resources = ExactCast<CPDFNodeDict>(form.GetChild("Resources"));
+    auto* const xobjects = resources != nullptr ? ExactCast<CPDFNodeDict>(resources->GetChild("XObject")) : nullptr;
+    return xobjects != nullptr && xobjects->EnsureChildren() ? xobjects : nullptr;
+}
+
+} // namespace
+
+CPDFNodeCos* CPDFNodeCos::FindFormXObjectNode(std::span<const CosObj> chain)
+{
+    if (chain.empty() || !Shows(chain.front()))
+        return nullptr;
+
+    CPDFNodeCos* form = this;
+    for (const CosObj next : chain.subspan(1)) {
+        const CPDFNodeDict* const xobjects = XObjectsOf(*form);
+        if (xobjects == nullptr)
+            break;
+        auto candidates = xobjects->Children() | std::views::filter(ExactCast<CPDFNodeXObject>);
+        if (candidates.empty())
+            break;
+        const auto found = std::ranges::find_if(candidates, [&](const CPDFNodeCos* node) { return node->Shows(next); });
+        if (found == candidates.end())
+            return nullptr;
+        form = *found;
+    }
+    return form;
+}
+
+CPDFNodeXObject::CPDFNodeXObject(CosObj object, CPDFNodeCos* parent, const QString& key)
+    : CPDFNodeStream(object, parent, key)
+{
+    SetCapabilities(NODE_CAN_COPY | NODE_CAN_DRAW | NODE_CAN_DELETE | NODE_CAN_MODIFY);
+    SetHexMode(CPDFNodeXObject::IsImage());
+}
+
+QString CPDFNodeXObject::GetLabel(bool /*withType*/) const
+{
+    return LabelFor(Format("%s:%s", GetTypeLabel(), GetEntryName("Subtype")));
+}
+
+QString CPDFNodeXObject::GetInfoHeader() const
+{
+    return Format("Type: %s\r\nSubType: %s\r\n", GetTypeLabel(), GetEntryName("Subtype"));
+}
+
+QString CPDFNodeXObject::GetInfoText() const
+{
+    // First, for the short value tells of the last read.
+    const QString value = GetValueText();
+    return GetInfoHeader() + CPDFNodeCos::GetInfoHeader() + "\r\n" + GetShortValue() + "\r\n<Start Stream>\r\n" + value
+           + "\r\n<End Stream>";
+}
+
+bool CPDFNodeXObject::IsImage() const
+{
+    return GetEntryName("Subtype") == u"Image";
+}
+
+std::unique_ptr<CPDFNodeStream> CPDFNodeXObject::Clone() const
+{
+    return std::make_unique<CPDFNodeXObject>(GetCosObj());
+}
+
+CPDFNodeXObject* CPDFNodeXObject::GetDrawable()
+{
+    ReleaseDrawable();
+    if (!IsImage())
+        return this;
+
+    TempCosObj form(WrapImageInForm(GetCosObj()));
+    if (IsNull(form.Get())) {
+        AfxMessageBox("Invalid Image XObject");
+        return nullptr;
+    }
+    return SetDrawable(std::move(form));
+}
+
+CPDFNodeXObject* CPDFNodeXObject::SetDrawable(TempCosObj form, FlipY flipY)
+{
+    m_pDrawable = std::make_unique<CPDFNodeXObject>(form.Get());
+    m_pDrawable->m_flipY = flipY;
+    m_drawableForm = std::move(form);
+    return m_pDrawable.get();
+}
+
+void CPDFNodeXObject::ReleaseDrawable()
+{
+    m_pDrawable.reset();
+    m_drawableForm = TempCosObj();
+}
+
+void CPDFNodeXObject::SetZoom(double zoom)
+{
+    m_zoom = AcroSupport::FloatToFixed(zoom);
+}
+
+std::optional<FixedRect> CPDFNodeXObject::GetBBox() const
+{
+    const CosObj box = EntryOf(GetCosObj(), "BBox");
+    std::array<Fixed, 4> values{};
+    for (int index = 0; Fixed & value : values) {
+        const CosObj element = ElementOf(box, index++);
+        if (!IsA(element, CosType::Integer) && !IsA(element, CosType::Fixed))
+            return std::nullopt;
+        value = Cos::FixedValue(element);
+    }
+    const auto [left, right] = std::minmax(values[0], values[2]);
+    const auto [bottom, top] = std::minmax(values[1], values[3]);
+    return FixedRect{left, top, right, bottom};
+}
+
+FixedMatrix CPDFNodeXObject::DrawMatrix(const FixedRect& box) const
+{
+    FixedMatrix matrix{.a = m_zoom, .d = m_zoom, .h = AcroSupport::FixedMultiply(FixedDifference(0, box.left), m_zoom)};
+    if (m_flipY == FlipY::Yes) {
+        matrix.d = FixedDifference(0, m_zoom);
+        matrix.v = AcroSupport::FixedMultiply(box.top, m_zoom);
+    }
+    return matrix;
+}
+
+DisplayRect CPDFNodeXObject::GetDisplayRect() const
+{
+    const std::optional<FixedRect> box = GetBBox();
+    if (!box)
+        return {};
+    const FixedRect shown = AcroSupport::TransformRect(DrawMatrix(*box), *box);
+    return {RoundToWhole(shown.left), RoundToWhole(shown.top), RoundToWhole(shown.right), RoundToWhole(shown.bottom)};
+}
+
+bool CPDFNodeXObject::Draw(QPainter& painter)
+{
+    const std::optional<FixedRect> box = GetBBox();
+    return box && !IsImage() && AlertOnError([&] { PDModel::DrawForm(GetCosObj(), painter, DrawMatrix(*box)); });
+}
+
+CPDFNodeXObject* CPDFNodeContentsStm::GetDrawable()
+{
+    ReleaseDrawable();
+    CPDFNodeCos* page = GetParent();
+    if (page != nullptr && page->GetCosType() == CosType::Array)
+        page = page->GetParent();
+    if (ExactCast<CPDFNodePage>(page) == nullptr)
+        return nullptr;
+
+    TempCosObj form = CopyOfStream(GetCosObj());
+    AlertOnError([&] {
+        const CosDoc doc = GetCosDoc();
+        const CosObj dict = Cos::StreamDict(form.Get());
+        ShareEntry(dict, "Resources", EntryOf(page->GetCosObj(), "Resources"));
+        PutEntry(dict, "Type", NewDirectName(doc, "XObject"));
+        PutEntry(dict, "Subtype", NewDirectName(doc, "Form"));
+        ShareEntry(dict, "BBox", EntryOf(page->GetCosObj(), "MediaBox"));
+        PutEntry(dict, "Matrix", NewIdentityMatrix(doc));
+    });
+    return SetDrawable(std::move(form));
+}
+
+std::unique_ptr<CPDFNodeStream> CPDFNodeContentsStm::Clone() const
+{
+    return std::make_unique<CPDFNodeContentsStm>(GetCosObj(), GetParent(), "Contents");
+}
+
+QString CPDFNodePattern::GetLabel(bool /*withType*/) const
+{
+    return LabelFor(Format("%s:%d", GetTypeLabel(), GetEntryInt("PatternType")));
+}
+
+QString CPDFNodePattern::GetInfoHeader() const
+{
+    return Format("Type: %s\r\nPatternType: %d\r\n", GetTypeLabel(), GetEntryInt("PatternType"));
+}
+
+std::unique_ptr<CPDFNodeStream> CPDFNodePattern::Clone() const
+{
+    return std::make_unique<CPDFNodePattern>(GetCosObj());
+}
+
+QString CPDFNodeCharProc::GetInfoHeader() const
+{
+    return Format("Type: %s\r\n", GetTypeLabel());
+}
+
+CPDFNodeXObject* CPDFNodeCharProc::GetDrawable()
+{
+    ReleaseDrawable();
+    const std::optional<FixedRect> box = BoxOfGlyph(GetCosObj());
+    if (!box)
+        return this;
+
+    TempCosObj form = CopyOfStream(GetCosObj());
+    const CosObj dict = Cos::StreamDict(form.Get());
+    PutEntry(dict, "BBox", NewRectArray(GetCosDoc(), Placement::Direct, *box));
+    PutEntry(dict, "Matrix", NewMatrixArray(GetCosDoc(), Placement::Direct, kGlyphMatrix));
+    return SetDrawable(std::move(form), FlipY::No);
+}
+
+std::unique_ptr<CPDFNodeStream> CPDFNodeCharProc::Clone() const
+{
+    return std::make_unique<CPDFNodeCharProc>(GetCosObj());
+}
+
+QString CPDFNodeThumb::GetInfoHeader() const
+{
+    return Format("Type: %s\r\n", GetTypeLabel());
+}
+
+std::unique_ptr<CPDFNodeStream> CPDFNodeThumb::Clone() const
+{
+    return std::make_unique<CPDFNodeThumb>(GetCosObj());
+}
