@@ -45,7 +45,8 @@ BT 0.2 0.23 0.3 rg /Mono 11 Tf 8 14 Td (\(Hello\) Tj) Tj ET)"},
 0.18 0.53 0.81 rg 6 64 70 70 re f
 0.96 0.65 0.14 rg 50 50 m 134 50 l 92 128 l f Q
 0.85 0.33 0.31 RG 4 w 1 J 8 22 m 48 72 84 -18 132 30 c S)"},
-    {"Shading", "Functions and colour spaces", "10 15 120 120 re W n /Glow sh"},
+    {"Shading", "Functions and colour spaces", R"(130 75 m 130 108 103 135 70 135 c 37 135 10 108 10 75 c
+10 42 37 15 70 15 c 103 15 130 42 130 75 c W n /Glow sh)"},
     {"Forms", "A form drawn inside a form", "1.3 0 0 1.3 70 75 cm /Rosette Do"},
     {"Annotations", "With their appearances", "BT 0.2 0.23 0.3 rg /Regular 12 Tf 8 28 Td (Worth a second look) Tj ET"},
 });
@@ -148,7 +149,7 @@ QByteArray BuildSample()
     entries += " >> /Shading << /Dusk "
                + Ref(AddShading(pdf, "/ShadingType 2 /Coords [0 0 612 0]", "0.12 0.16 0.4", "0.42 0.25 0.58"));
     entries +=
-        " /Glow " + Ref(AddShading(pdf, "/ShadingType 3 /Coords [50 98 0 70 75 60]", "0.8 0.97 0.95", "0.1 0.35 0.62"));
+        " /Glow " + Ref(AddShading(pdf, "/ShadingType 3 /Coords [50 98 0 70 75 62]", "0.8 0.97 0.95", "0.1 0.35 0.62"));
     entries += " >> /ExtGState << /Glass << /Type /ExtGState /ca 0.8 >> >> >>";
     entries += " /Annots " + AddAnnotations(pdf, bold);
     pdf.AddPage(kHeading + DrawCards() + kFooting, entries);

@@ -122,8 +122,8 @@ void MainWindow::AddPageCommands(Menu& menu, ToolBar& bar)
             view->Pages().GoToPage(number - 1);
     });
     connect(m_pageNumber, &QSpinBox::editingFinished, this, [this] {
-        if (m_pageNumber->hasFocus())
-            m_tabs->currentWidget()->setFocus();
+        if (DocView* view = m_tabs->Active(); view != nullptr && m_pageNumber->hasFocus())
+            view->Pages().setFocus();
     });
     m_pageCount->setMargin(fontMetrics().averageCharWidth() / 2);
 

@@ -29,6 +29,17 @@ TEST_F(PageView, CoordinatesAgreeWithWhatIsShown)
     }
 }
 
+TEST_F(PageView, UsesEveryPixelOfTheScreen)
+{
+    PdfBuilder pdf;
+    pdf.AddPage("1 0 0 rg 0 0 " + QByteArray::number(1 / Window().devicePixelRatio()) + " 792 re f");
+    bench.OpenBytes(pdf.Build());
+    bench.SetZoom(1);
+    const QImage corner = bench.PageWindow().grab({Pages().Layout().PageRect().topLeft(), QSize(2, 2)}).toImage();
+    EXPECT_EQ(corner.pixel(0, 0), kRed);
+    EXPECT_EQ(corner.pixel(1, 0), kWhite);
+}
+
 TEST_F(PageView, PageOfAnySizeFitsAtFirstAndCanBeZoomed)
 {
     for (const QByteArray size : {"3 3", "14400 200", "2000000 2000000"}) {
