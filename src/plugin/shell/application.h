@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <list>
 #include <memory>
 
 class CPDFVKView;
@@ -47,6 +48,9 @@ public:
     CosObj m_clipCosObj;
     bool m_bClipValid = false;
     QString m_clipKey; ///< Empty unless the object was a dictionary's entry.
+
+private:
+    std::list<CDocWndEntry> m_docWndList;
 };
 
 extern CPDFVellumkit_8App theApp;

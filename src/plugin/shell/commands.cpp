@@ -5,7 +5,9 @@
 #include "plugin/platform/frames.h"
 #include "plugin/platform/host_tables.h"
 #include "plugin/platform/host_text.h"
+#include "plugin/platform/message_box.h"
 #include "plugin/platform/resources.h"
+#include "plugin/shell/application.h"
 
 #include <QDir>
 
@@ -22,7 +24,12 @@ bool HasActiveDocProc(void*)
     return AcroView::ActiveDoc() != nullptr;
 }
 
-void MainCommandProc(void*) {}
+void MainCommandProc(void*)
+{
+    const DocViewRef view = AcroView::ActiveDoc();
+    if (view != nullptr && !theApp.ToggleTreeWindow(AcroView::DocOf(view)))
+        AfxMessageBox("Could Not Complete Command.", MessageIcon::Stop);
+}
 
 void HelpCommandProc(void*)
 {

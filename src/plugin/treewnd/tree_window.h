@@ -3,13 +3,15 @@
 #include "hostapi/acro_view.h"
 #include "plugin/model/cos_node.h"
 #include "plugin/platform/dialog.h"
-#include "plugin/platform/frames.h"
 
+#include <functional>
 #include <span>
 
 class CMVEdit;
 class CSplitCtrl;
+class NodeTree;
 class QMenu;
+class QPushButton;
 class QToolButton;
 
 /// The objects that lead to something on a page, outermost first: the annotation and its appearance stream if it
@@ -22,12 +24,11 @@ class CPDFVKView : public CDialog {
 
 public:
     explicit CPDFVKView(DocRef doc);
-    /// Deletes the window. The document may close while one of the window's handlers waits in a dialog; the
-    /// window and its nodes then stay, hidden, until that handler has returned.
+    /// Deletes the window. The document may close while a handler waits in a modal dialog; the window and its
+    /// nodes then stay, hidden, until that handler has returned.
     void Dispose();
 
     DocRef GetDoc() const { return m_pDoc; }
-    /// Null when the document has no catalog.
     CPDFNodeCos* GetRoot() const { return m_pRoot.get(); }
     CPDFNodeCos* GetSelected() const { return m_pSelected; }
 
@@ -77,21 +78,8 @@ protected:
     void OnInitDialog() override;
 
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    /// Keeps the window from being deleted while it lives. Whatever may open a dialog holds one.
-    class KeepAlive {
-    public:
-        explicit KeepAlive(CPDFVKView& view);
-        ~KeepAlive();
-        KeepAlive(const KeepAlive&) = delete;
-        KeepAlive& operator=(const KeepAlive&) = delete;
-
-    private:
-        CPDFVKView& m_view;
-    };
-
     using Command = void (CPDFVKView::*)();
     /// The node is valid when it starts.
     using NodeCommand = void (CPDFVKView::*)(CPDFNodeCos& node);
@@ -99,11 +87,13 @@ private:
     // tree_window.cpp: the window itself
 
     void BuildControls();
+    void ConnectControls();
     void BuildRootNode();
-    void RestorePlacement();
+    void RestoreRect();
     void SavePlacement() const;
     /// The outer guard of the window's handlers. Afterwards the pane is in step with the tree again.
     void RunHandler(const std::function<void()>& handler);
+    void RunCommand(Command command);
     void RunNodeCommand(NodeCommand command, CPDFNodeCos* node);
 
     // tree_selection.cpp
@@ -111,13 +101,14 @@ private:
     void OnItemExpandingTree(QTreeWidgetItem* item);
     void OnSelChangedTree();
     bool AcceptNotifiedNode(CPDFNodeCos& node);
-    void SelectQuietly(CPDFNodeCos& node);
+    void SelectQuietly(CPDFNodeCos* node);
+    bool TakeCurrentItem();
     void FollowCurrentItem();
     void ShowNodeInfo(CPDFNodeCos& node);
 
     // tree_menu.cpp
 
-    void OnRClickTree(const QContextMenuEvent& event);
+    void OnRClickTree(QTreeWidgetItem* item, QPoint position);
     void UpdateContextMenu(QMenu& menu, CPDFNodeCos* node);
     void AddNodeCommands(QMenu& menu, CPDFNodeCos* node);
     void AddNavigationCommands(QMenu& menu, CPDFNodeCos* node);
@@ -137,6 +128,7 @@ private:
     void OnCopyCosObj(CPDFNodeCos& node);
     void OnPasteCosObj(CPDFNodeCos& node);
     void OnConvertIndirect(CPDFNodeCos& node);
+    void ShowReplacedChild(CPDFNodeCos& parent, const QString& key, bool select);
     void ShowChangeOf(CPDFNodeCos& node);
 
     // tree_navigation.cpp
@@ -148,14 +140,15 @@ private:
     void OnInfoPopups();
     void OnSpannerTool();
     void OnRefreshView();
-    void HighlightSelectedAnnot(CPDFNodeCos& node);
+    void HighlightSelectedAnnot(const CPDFNodeCos& node);
+    void ShowAnnot(const CPDFNodeCos& node);
     DocViewRef DocView() const { return AcroView::ViewOfDoc(m_pDoc); }
     static bool IsSpannerToolActive();
     static bool AreInfoPopupsShown();
 
     // tree_finders.cpp
 
-    CPDFNodeCos* Find(CPDFNodeCos* start, bool select, const std::function<CPDFNodeCos*(CPDFNodeCos&)>& search);
+    CPDFNodeCos* RunFinder(CPDFNodeCos* start, bool select, const std::function<CPDFNodeCos*(CPDFNodeCos&)>& search);
     CPDFNodeCos* FindXObject(CPDFNodeCos* owner, Chain chain, bool select);
     CPDFNodeCos* FindResource(CPDFNodeCos* owner, Chain chain, const QString& category, CosObj object, bool select);
     CPDFNodeCos* FindShading(CPDFNodeCos* owner, Chain chain, CosObj pattern, bool select);
@@ -164,12 +157,14 @@ private:
     QString m_strDocName;
 
     QToolButton* m_spannerButton = nullptr;
-    QTreeWidget* m_tree = nullptr;
+    QPushButton* m_refreshButton = nullptr;
+    NodeTree* m_tree = nullptr;
     CMVEdit* m_infoPane = nullptr;
     CSplitCtrl* m_splitter = nullptr;
 
     std::unique_ptr<CPDFNodeCos> m_pRoot;
     NodePtr<CPDFNodeCos> m_pSelected; ///< Null when the selection was refused.
+    NodePtr<CPDFNodeCos> m_pCurrent; ///< The node of the current item as last seen, accepted or not.
     NodePtr<CPDFNodeCos> m_pTarget; ///< The node that the context menu was last opened on.
 
     bool m_bBusy = false; ///< The window itself is moving the selection.
@@ -177,6 +172,5 @@ private:
     bool m_bHighlight = true;
 
     bool m_placed = false; ///< The saved placement has been applied, so it may be saved again.
-    int m_keepAliveCount = 0;
     bool m_disposed = false;
 };

@@ -35,12 +35,12 @@ public:
     /// How many bytes make a line of a hexadecimal dump that fills the pane: groups of eight, at least two.
     int HexBytesPerLine() const;
 
-    void OnPrint();
-
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void OnCopy();
+    void OnPrint();
     void PrintImage(PrintJob& job, const QString& header) const;
 
     TextView* m_text;

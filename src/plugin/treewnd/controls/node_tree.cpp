@@ -1,0 +1,72 @@
+#include "plugin/treewnd/controls/node_tree.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScrollBar>
+
+namespace {
+
+constexpr QSize kIconSize(16, 16);
+/// The column is as wide as the widest of the visible rows and of this many around them.
+constexpr int kMeasuredRows = 100;
+
+} // namespace
+
+NodeTree::NodeTree(QWidget* parent) : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setUniformRowHeights(true);
+    setIconSize(kIconSize);
+    setExpandsOnDoubleClick(false);
+    setTextElideMode(Qt::ElideNone);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setResizeContentsPrecision(kMeasuredRows);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { resizeColumnToContents(0); });
+}
+
+void NodeTree::MarkWhileOpen(const QTreeWidgetItem& item, const QMenu& menu)
+{
+    selectionModel()->select(indexFromItem(&item), QItemSelectionModel::ClearAndSelect);
+    connect(&menu, &QMenu::aboutToHide, this,
+            [this] { selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect); });
+}
+
+void NodeTree::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QScrollBar& bar = *horizontalScrollBar();
+    const int before = bar.value();
+    QTreeWidget::scrollTo(index, hint);
+    const int itemStart = visualRect(index).left() + bar.value();
+    const int halfView = viewport()->width() / 2;
+    bar.setValue(std::clamp(before, itemStart - halfView, itemStart));
+}
+
+void NodeTree::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton)
+        QTreeWidget::mousePressEvent(event);
+}
+
+void NodeTree::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!event->buttons().testFlag(Qt::RightButton))
+        QTreeWidget::mouseMoveEvent(event);
+}
+
+void NodeTree::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
+    QTreeWidgetItem* const item = byMouse ? itemAt(event->pos()) : currentItem();
+    if (item != nullptr && !byMouse)
+        scrollToItem(item);
+    Q_EMIT MenuRequested(item, item != nullptr ? viewport()->mapToGlobal(EndOfText(*item)) : event->globalPos());
+}
+
+QPoint NodeTree::EndOfText(const QTreeWidgetItem& item) const
+{
+    const QRect row = visualItemRect(&item);
+    const int end = row.left() + sizeHintForIndex(indexFromItem(&item)).width();
+    return {std::clamp(end, 0, viewport()->width()), row.top()};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QTreeWidget>
+
+class QMenu;
+
+/// The tree control of the tree window. A right click asks for a menu on an item without selecting it, so that
+/// the pane and the page stay as they are.
+class NodeTree : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    explicit NodeTree(QWidget* parent = nullptr);
+
+    /// Shows the item as selected for as long as the menu is open.
+    void MarkWhileOpen(const QTreeWidgetItem& item, const QMenu& menu);
+
+    /// Sideways, it scrolls only as far as shows the start of the item.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+Q_SIGNALS:
+    /// By the mouse or the menu key. The item is null on empty space; the position is on the screen.
+    void MenuRequested(QTreeWidgetItem* item, QPoint position);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QPoint EndOfText(const QTreeWidgetItem& item) const;
+};

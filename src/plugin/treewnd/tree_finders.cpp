@@ -1,0 +1,147 @@
+// The Doc-to-Tree finders, by which the inspector reaches the node of what it has hit.
+#include "plugin/model/document_nodes.h"
+#include "plugin/treewnd/resource_scope.h"
+#include "plugin/treewnd/tree_window.h"
+#include "plugin/util/modified_flags.h"
+
+namespace {
+
+/// Nothing is drawn by an annotation but through an appearance.
+bool IsOutsideAppearance(CPDFNodeCos& owner, const ResourceScope& scope)
+{
+    return ExactCast<CPDFNodeAnnot>(&owner) != nullptr && scope.Innermost() == nullptr;
+}
+
+} // namespace
+
+CPDFNodeCos* CPDFVKView::FindPageNode(int pageIndex, bool select, bool expand)
+{
+    const NodePtr page = RunFinder(m_pRoot.get(), select && expand, [&](CPDFNodeCos& root) {
+        auto* const pages = ExactCast<CPDFNodePages>(FindEntryNode(&root, "Pages"));
+        return pages != nullptr ? pages->FindPageChild(0, pageIndex) : nullptr;
+    });
+    if (page && select && expand)
+        page->Expand();
+    return page;
+}
+
+CPDFNodeCos* CPDFVKView::FindAnnotNode(CPDFNodeCos* page, Annot annot, bool select)
+{
+    return RunFinder(page, select, [&](CPDFNodeCos& node) {
+        return FindObjectNode(FindEntryNode(&node, "Annots"), PDModel::CosObjOfAnnot(annot));
+    });
+}
+
+CPDFNodeCos* CPDFVKView::FindPageContentsNode(CPDFNodeCos* page, bool select)
+{
+    return RunFinder(select ? page : nullptr, select, [](CPDFNodeCos& node) {
+        CPDFNodeCos* const contents = FindEntryNode(&node, "Contents");
+        const CosType type = contents != nullptr ? contents->GetCosType() : CosType::Null;
+        return type == CosType::Array || type == CosType::Stream ? contents : nullptr;
+    });
+}
+
+CPDFNodeCos* CPDFVKView::FindStreamDictEntryNode(CPDFNodeCos* stream, const QString& key, bool select)
+{
+    return RunFinder(stream, select, [&](CPDFNodeCos& node) {
+        return node.GetCosType() == CosType::Stream ? FindEntryNode(&node, key) : nullptr;
+    });
+}
+
+CPDFNodeCos* CPDFVKView::FindPageXObjectNode(CPDFNodeCos* page, Chain chain, bool select)
+{
+    return FindXObject(page, chain, select);
+}
+
+CPDFNodeCos* CPDFVKView::FindAnnotXObjectNode(CPDFNodeCos* annot, Chain chain, bool select)
+{
+    return FindXObject(annot, chain, select);
+}
+
+CPDFNodeCos* CPDFVKView::FindPageFontNode(CPDFNodeCos* page, Chain chain, CosObj font, bool select)
+{
+    return FindResource(page, chain, "Font", font, select);
+}
+
+CPDFNodeCos* CPDFVKView::FindAnnotFontNode(CPDFNodeCos* annot, Chain chain, CosObj font, bool select)
+{
+    return FindResource(annot, chain, "Font", font, select);
+}
+
+CPDFNodeCos* CPDFVKView::FindPageColorSpaceNode(CPDFNodeCos* page, Chain chain, CosObj colorSpace, bool select)
+{
+    return FindResource(page, chain, "ColorSpace", colorSpace, select);
+}
+
+CPDFNodeCos* CPDFVKView::FindAnnotColorSpaceNode(CPDFNodeCos* annot, Chain chain, CosObj colorSpace, bool select)
+{
+    return FindResource(annot, chain, "ColorSpace", colorSpace, select);
+}
+
+CPDFNodeCos* CPDFVKView::FindPageExtGStateNode(CPDFNodeCos* page, Chain chain, CosObj extGState, bool select)
+{
+    return FindResource(page, chain, "ExtGState", extGState, select);
+}
+
+CPDFNodeCos* CPDFVKView::FindAnnotExtGStateNode(CPDFNodeCos* annot, Chain chain, CosObj extGState, bool select)
+{
+    return FindResource(annot, chain, "ExtGState", extGState, select);
+}
+
+CPDFNodeCos* CPDFVKView::FindPagePatternNode(CPDFNodeCos* page, Chain chain, CosObj pattern, bool select)
+{
+    return FindResource(page, chain, "Pattern", pattern, select);
+}
+
+CPDFNodeCos* CPDFVKView::FindAnnotPatternNode(CPDFNodeCos* annot, Chain chain, CosObj pattern, bool select)
+{
+    return FindResource(annot, chain, "Pattern", pattern, select);
+}
+
+CPDFNodeCos* CPDFVKView::FindPageShadingNode(CPDFNodeCos* page, Chain chain, CosObj pattern, bool select)
+{
+    return FindShading(page, chain, pattern, select);
+}
+
+CPDFNodeCos* CPDFVKView::FindAnnotShadingNode(CPDFNodeCos* annot, Chain chain, CosObj pattern, bool select)
+{
+    return FindShading(annot, chain, pattern, select);
+}
+
+CPDFNodeCos* CPDFVKView::RunFinder(CPDFNodeCos* start, bool select,
+                                   const std::function<CPDFNodeCos*(CPDFNodeCos&)>& search)
+{
+    if (start == nullptr)
+        return nullptr;
+    const ModifiedFlagsBracket bracket(m_pDoc);
+    const NodePtr found = search(*start);
+    if (select)
+        ShowNode(found);
+    FollowCurrentItem();
+    return found;
+}
+
+CPDFNodeCos* CPDFVKView::FindXObject(CPDFNodeCos* owner, Chain chain, bool select)
+{
+    return RunFinder(owner, select, [&](CPDFNodeCos& node) { return ResourceScope(node, chain).Innermost(); });
+}
+
+CPDFNodeCos* CPDFVKView::FindResource(CPDFNodeCos* owner, Chain chain, const QString& category, CosObj object,
+                                      bool select)
+{
+    return RunFinder(owner, select, [&](CPDFNodeCos& node) {
+        const ResourceScope scope(node, chain);
+        return IsOutsideAppearance(node, scope) ? nullptr : scope.Find(category, object);
+    });
+}
+
+CPDFNodeCos* CPDFVKView::FindShading(CPDFNodeCos* owner, Chain chain, CosObj pattern, bool select)
+{
+    if (chain.empty())
+        return nullptr;
+    const Chain forms = chain.first(chain.size() - 1);
+    if (CPDFNodeCos* const named = FindResource(owner, forms, "Shading", chain.back(), select))
+        return named;
+    return RunFinder(FindResource(owner, forms, "Pattern", pattern, false), select,
+                     [](CPDFNodeCos& node) { return FindEntryNode(&node, "Shading"); });
+}
