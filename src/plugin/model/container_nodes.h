@@ -30,6 +30,8 @@ protected:
     /// Has the child at the index show the value: in place where its class still fits, else by a new child.
     /// True when it took a new one.
     bool UpdateChild(int index, CosObj value);
+    /// Shows a value that has just been stored, as the child at the index.
+    void ShowNewEntry(CosObj value, const QString& key, int index, bool hex);
 
 private:
     virtual int CountEntries() const = 0;
@@ -42,6 +44,7 @@ public:
 
     QString GetNodeClassName() const override { return "Dictionary"; }
     CPDFNodeCos* FindChild(const QString& key) override;
+    bool AddEntry() override;
     bool ReplaceChildValue(const QString& key, CosObj value) override;
     bool RemoveChildValue(const CPDFNodeCos& child) override;
 
@@ -65,6 +68,7 @@ public:
     /// By the index that the key starts with, so "[0]" finds "[0] Left" too.
     CPDFNodeCos* FindChild(const QString& key) override;
     void DeleteChild(const CMVNode* child) override;
+    bool AddEntry() override;
     /// Never by a null, a dictionary or an array.
     bool ReplaceChildValue(const QString& key, CosObj value) override;
     bool RemoveChildValue(const CPDFNodeCos& child) override;

@@ -25,6 +25,7 @@ public:
     CPDFNodeBool(CosObj object, CPDFNodeCos* parent, const QString& key);
 
     QString GetValueText() const override;
+    bool Edit() override;
 };
 
 class CPDFNodeInteger : public CPDFNodeCos {
@@ -33,6 +34,7 @@ public:
 
     QString GetNodeClassName() const override { return "Integer"; }
     QString GetValueText() const override;
+    bool Edit() override;
 };
 
 /// An annotation's /F.
@@ -43,6 +45,7 @@ public:
     QString GetNodeClassName() const override { return "AnnotFlags"; }
     QString GetTypeLabel() const override { return "Flags"; }
     QString GetInfoText() const override;
+    bool Edit() override;
 };
 
 class CPDFNodeFixed : public CPDFNodeCos {
@@ -51,6 +54,7 @@ public:
 
     QString GetNodeClassName() const override { return "Fixed"; }
     QString GetValueText() const override;
+    bool Edit() override;
 };
 
 class CPDFNodeName : public CPDFNodeCos {
@@ -59,6 +63,7 @@ public:
 
     QString GetNodeClassName() const override { return "Name"; }
     QString GetValueText() const override;
+    bool Edit() override;
 };
 
 /// Its hexadecimal mode is the string object's own. GetCosStringText tells the string's encoding.
@@ -72,4 +77,5 @@ public:
     QString GetInfoText() const override;
     bool IsHexMode() const override;
     void SetHexMode(bool on) override;
+    bool Edit() override;
 };

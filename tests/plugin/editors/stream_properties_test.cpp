@@ -1,0 +1,256 @@
+#include "editing_test.h"
+#include "plugin/editors/dlg_edit_int_bool.h"
+#include "plugin/editors/dlg_stream_advanced.h"
+#include "plugin/model/builders.h"
+#include "plugin/util/cos_access.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+QTreeWidget& ListOf(QDialog& dialog)
+{
+    return Find<QTreeWidget>(dialog, "IDC_PARAMS");
+}
+
+QString ParamsOf(QDialog& dialog)
+{
+    QStringList rows;
+    for (QTreeWidgetItemIterator row(&ListOf(dialog)); *row != nullptr; ++row)
+        rows += (*row)->text(0) + '=' + (*row)->text(2);
+    return rows.join(' ');
+}
+
+void SelectParam(QDialog& dialog, int row)
+{
+    ListOf(dialog).setCurrentItem(ListOf(dialog).topLevelItem(row));
+}
+
+void ChooseFilter(QDialog& dialog, int tab, const QString& name)
+{
+    Find<QTabBar>(dialog, "IDC_FILTER_TABS").setCurrentIndex(tab);
+    Choose(dialog, "IDC_FILTER", name);
+}
+
+class StreamProperties : public EditingTest {
+protected:
+    /// Adds a stream through the create dialog, and answers its number. The step works in the advanced dialog.
+    int AddStream(const QString& key, const std::function<void(QDialog&)>& step)
+    {
+        Add(key, "stream", [&](QDialog& create) {
+            SetText(create, "IDC_DATA", "data");
+            dialogs.Expect<CDlgStreamAdvanced>([&](QDialog& dialog) {
+                step(dialog);
+                PressOk(dialog);
+            });
+            Press(create, "IDC_ADVANCED");
+        });
+        return Cos::ObjectNumber(EntryOf(Object(subject), key.toStdString()));
+    }
+
+    STREAMPARAMS ReadStream(const QByteArray& entries)
+    {
+        const int stream = pdf.AddStream(entries, "");
+        Open("<< /Old " + Ref(stream) + " >>");
+        return GetStreamParams(Object(stream)).value();
+    }
+
+    void EditProperties(STREAMPARAMS& params, const std::function<void(QDialog&)>& step)
+    {
+        dialogs.Expect([&](QDialog& dialog) {
+            step(dialog);
+            PressOk(dialog);
+        });
+        CDlgStreamAdvanced dialog;
+        dialog.m_pParams = &params;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+
+    /// Of the stream that the record makes when its data, none, is taken as encoded.
+    QByteArray SavedDictOf(STREAMPARAMS params)
+    {
+        params.m_bSourceDecoded = false;
+        const CosObj stream = CreateStreamObject(PDModel::CosDocOf(doc), params).value();
+        PutEntry(Object(subject), "New", stream);
+        return SavedDict(Cos::ObjectNumber(stream));
+    }
+
+    QByteArray SavedDict(int stream) { return QpdfObject(Save(), stream).split('\n').last(); }
+};
+
+TEST_F(StreamProperties, SeededFiltersMakeStreamsThatOthersDecode)
+{
+    Open("<< >>");
+    const int single = AddStream("A", [](QDialog& dialog) {
+        SetText(dialog, "IDC_TYPE", "Metadata");
+        SetText(dialog, "IDC_SUBTYPE", "XML");
+        SetText(dialog, "IDC_FILTER_COUNT", "1");
+        ChooseFilter(dialog, 0, "FlateDecode");
+    });
+    const int chained = AddStream("B", [](QDialog& dialog) {
+        SetText(dialog, "IDC_FILTER_COUNT", "4");
+        ChooseFilter(dialog, 0, "ASCIIHexDecode");
+        ChooseFilter(dialog, 2, "LZWDecode");
+        ChooseFilter(dialog, 3, "JPXDecode");
+        SetText(dialog, "IDC_FILTER_COUNT", "3");
+        EXPECT_EQ(TextOf(dialog, "IDC_FILTER"), "LZWDecode");
+    });
+
+    EXPECT_THAT(SavedDict(single).toStdString(),
+                testing::MatchesRegex(".* /Filter /FlateDecode /Length [0-9]+ /Subtype /XML /Type /Metadata >>"));
+    EXPECT_THAT(SavedDict(chained).toStdString(),
+                testing::StartsWith("<< /DecodeParms [ null << /BitsPerComponent 8 /Colors 1 /Columns 1 /EarlyChange 1 "
+                                    "/Predictor 1 >> ] /Filter [ /ASCIIHexDecode /LZWDecode ]"));
+    EXPECT_EQ(QpdfDecodedStream(Save(), single), "data");
+    EXPECT_EQ(QpdfDecodedStream(Save(), chained), "data");
+}
+
+TEST_F(StreamProperties, DataComesFromAFileOrStaysInIt)
+{
+    const QString folder = bench.TempPath(QString(100, u'Ж'));
+    const QString path = folder + '/' + QString(200, 'a');
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteWholeFile(path, "64617461>");
+    const auto from = [&](const QString& source) {
+        return [&, source](QDialog& dialog) {
+            Press(dialog, source);
+            ExpectRefusal(dialog, "IDC_PATH", folder, "File Path must be valid");
+            dialogs.ExpectFile(path);
+            Press(dialog, "IDC_BROWSE");
+            Press(dialog, "IDC_SOURCE_DECODED");
+            SetText(dialog, "IDC_FILTER_COUNT", "1");
+            ChooseFilter(dialog, 0, "ASCIIHexDecode");
+        };
+    };
+    Open("<< >>");
+    const int loaded = AddStream("Loaded", from("IDC_SOURCE_FILE"));
+    const int external = AddStream("External", from("IDC_SOURCE_EXTERNAL"));
+
+    EXPECT_EQ(QpdfDecodedStream(Save(), loaded), "data");
+    EXPECT_TRUE(SavedDict(external).endsWith("/FFilter /ASCIIHexDecode /Length 0 >>"));
+    const STREAMPARAMS params = GetStreamParams(Object(external)).value();
+    EXPECT_EQ(params.m_nSource, SOURCE_EXTERNAL);
+    EXPECT_EQ(params.m_strPath, path);
+    EXPECT_FALSE(params.m_bSourceDecoded);
+    EXPECT_EQ(params.m_decode[0].m_nFilter, Filter::ASCIIHex);
+}
+
+TEST_F(StreamProperties, AFailureIsNamedAndChangesNothing)
+{
+    STREAMPARAMS tooMany = ReadStream("/Filter [ /AHx /AHx /AHx /AHx /AHx /AHx /AHx ]");
+    EXPECT_EQ(tooMany.m_nFilters, kMaxFilters);
+    STREAMPARAMS unknown{.m_nFilters = 1};
+    unknown.m_decode[0].SetName("Bogus");
+    const std::pair<STREAMPARAMS, QString> cases[] = {
+        {tooMany, "more than six filters"},
+        {unknown, "Bogus"},
+        {{.m_nSource = SOURCE_FILE, .m_strPath = bench.TempPath("missing.bin")}, "missing.bin"},
+    };
+    for (const auto& [params, message] : cases) {
+        dialogs.ExpectMessage(message);
+        EXPECT_FALSE(CreateStreamObject(PDModel::CosDocOf(doc), params));
+    }
+    EXPECT_FALSE(IsModified());
+}
+
+TEST_F(StreamProperties, ARebuildKeepsReferencesAndTheParametersThatCannotBeEdited)
+{
+    const QByteArray shared = Ref(pdf.Add("<< >>"));
+    const QByteArray parms = "/DecodeParms [ << /Name /Identity >> << /B true /I -1 /JBIG2Globals " + shared + " >> ] ";
+    const QByteArray rest = "/Length 0 /Matrix [ 0.0001234 ] /Resources << /Font << /F " + shared + " >> >> >>";
+    STREAMPARAMS params = ReadStream("/DL 9 /Filter [ /Crypt /JBIG2Decode ] " + parms + rest.sliced(10).chopped(3));
+    Cos::Destroy(EntryOf(Object(subject), "Old"));
+
+    EditProperties(params, [](QDialog& dialog) {
+        ChooseFilter(dialog, 1, "JBIG2Decode");
+        SetText(dialog, "IDC_FILTER", "JBIG2Decod");
+        SetText(dialog, "IDC_FILTER", "JBIG2Decode");
+        EXPECT_EQ(ParamsOf(dialog), "B=TRUE I=-1");
+    });
+    EXPECT_EQ(SavedDictOf(params), "<< " + parms + "/Filter [ /Crypt /JBIG2Decode ] " + rest);
+
+    EditProperties(params, [&](QDialog& dialog) {
+        ExpectWarning("Changing filters will delete", "YES");
+        ChooseFilter(dialog, 0, "None");
+        ExpectWarning("Changing filters will delete", "NO");
+        ChooseFilter(dialog, 1, "FlateDecode");
+        EXPECT_EQ(TextOf(dialog, "IDC_FILTER"), "JBIG2Decode");
+        ExpectRefusal(dialog, "IDC_FILTER", "Ж", "Name cannot contain the character");
+        SetText(dialog, "IDC_FILTER", "Mine");
+    });
+    EXPECT_EQ(SavedDictOf(params), "<< /DecodeParms [ << /B true /I -1 >> ] /Filter [ /Mine ] " + rest);
+}
+
+TEST_F(StreamProperties, ParametersAreAddedEditedRenamedAndDeleted)
+{
+    STREAMPARAMS params = ReadStream("/Filter /CCITTFaxDecode /DecodeParms [ << /A 1 /B 2 /C 3 >> ]");
+    EditProperties(params, [&](QDialog& dialog) {
+        SelectParam(dialog, 2);
+        Press(dialog, "IDC_DELETE_PARAM");
+        dialogs.Expect<CDlgEditIntBool>([&](QDialog& param) {
+            EXPECT_EQ(TextOf(param, "IDC_NAME"), "B");
+            EXPECT_FALSE(Find(param, "IDC_NAME").isEnabled());
+            ExpectRefusal(param, "IDC_VALUE", "", "All fields must be filled out");
+            ExpectRefusal(param, "IDC_VALUE", "1.5", "Please enter an integer.");
+            SetText(param, "IDC_VALUE", "-7");
+            PressOk(param);
+        });
+        Press(dialog, "IDC_EDIT_PARAM");
+
+        dialogs.Expect<CDlgEditIntBool>([](QDialog& param) {
+            SetText(param, "IDC_NAME", "BlackIs1");
+            SetText(param, "IDC_VALUE", "5");
+            Choose(param, "IDC_TYPE", "boolean");
+            PressOk(param);
+        });
+        QWidget* const rows = ListOf(dialog).viewport();
+        QTest::mouseDClick(rows, Qt::LeftButton, {}, rows->rect().bottomLeft() + QPoint(5, -5));
+
+        SelectParam(dialog, 0);
+        QTest::keyClick(&ListOf(dialog), Qt::Key_F2);
+        QTest::keyClicks(&Find<QLineEdit>(*rows), "K");
+        QTest::keyClick(&Find<QLineEdit>(*rows), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(SavedDictOf(params),
+              "<< /DecodeParms << /B -7 /BlackIs1 true /K 1 >> /Filter /CCITTFaxDecode /Length 0 >>");
+}
+
+TEST_F(StreamProperties, JpegEncodingIsSeededFromTheImageAndChecked)
+{
+    STREAMPARAMS params = ReadStream("/Subtype /Image /Width 100 /Height 50 /ColorSpace /DeviceCMYK /Filter /DCTDecode");
+    EditProperties(params, [&](QDialog& dialog) {
+        const auto setValue = [&](int row, const QString& value) {
+            SelectParam(dialog, row);
+            dialogs.Expect([&](QDialog& param) {
+                SetText(param, "IDC_VALUE", value);
+                PressOk(param);
+            });
+            Press(dialog, "IDC_EDIT_PARAM");
+        };
+        const auto expectRefusal = [&](const QString& message) {
+            dialogs.ExpectMessage(message);
+            PressOk(dialog);
+        };
+        Press(dialog, "IDC_ENCODE_SET");
+        EXPECT_EQ(ParamsOf(dialog), "Colors=4 Rows=50 Columns=100");
+        setValue(2, "0");
+        expectRefusal("Invalid Columns value");
+        setValue(0, "11");
+        expectRefusal("Invalid Colors value");
+        Press(dialog, "IDC_DELETE_PARAM");
+        setValue(1, "8");
+        expectRefusal("Invalid DCTDecode Filter Encode Parameters");
+        // Data that is encoded already needs none of them.
+        Press(dialog, "IDC_SOURCE_DECODED");
+    });
+    EditProperties(params, [](QDialog& dialog) {
+        Press(dialog, "IDC_SOURCE_DECODED");
+        Press(dialog, "IDC_ENCODE_SET");
+        EXPECT_EQ(ParamsOf(dialog), "Rows=50 Columns=8");
+        Press(dialog, "IDC_SOURCE_DECODED");
+    });
+}
+
+} // namespace
