@@ -27,7 +27,7 @@ public:
 
     /// A dialog or a menu of this class. A menu may be left open.
     template <typename Dialog = QDialog>
-    void Expect(std::function<void(Dialog&)> step)
+    void Expect(std::type_identity_t<std::function<void(Dialog&)>> step)
     {
         Queue(typeid(Dialog).name(), [step](QWidget& window) {
             auto* const dialog = dynamic_cast<Dialog*>(&window);

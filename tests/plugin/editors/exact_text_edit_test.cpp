@@ -1,5 +1,4 @@
 #include "plugin/editors/exact_text_edit.h"
-
 #include "support/printers.h"
 
 #include <QClipboard>

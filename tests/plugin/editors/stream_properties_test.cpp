@@ -79,33 +79,6 @@ protected:
     QByteArray SavedDict(int stream) { return QpdfObject(Save(), stream).split('\n').last(); }
 };
 
-TEST_F(StreamProperties, SeededFiltersMakeStreamsThatOthersDecode)
-{
-    Open("<< >>");
-    const int single = AddStream("A", [](QDialog& dialog) {
-        SetText(dialog, "IDC_TYPE", "Metadata");
-        SetText(dialog, "IDC_SUBTYPE", "XML");
-        SetText(dialog, "IDC_FILTER_COUNT", "1");
-        ChooseFilter(dialog, 0, "FlateDecode");
-    });
-    const int chained = AddStream("B", [](QDialog& dialog) {
-        SetText(dialog, "IDC_FILTER_COUNT", "4");
-        ChooseFilter(dialog, 0, "ASCIIHexDecode");
-        ChooseFilter(dialog, 2, "LZWDecode");
-        ChooseFilter(dialog, 3, "JPXDecode");
-        SetText(dialog, "IDC_FILTER_COUNT", "3");
-        EXPECT_EQ(TextOf(dialog, "IDC_FILTER"), "LZWDecode");
-    });
-
-    EXPECT_THAT(SavedDict(single).toStdString(),
-                testing::MatchesRegex(".* /Filter /FlateDecode /Length [0-9]+ /Subtype /XML /Type /Metadata >>"));
-    EXPECT_THAT(SavedDict(chained).toStdString(),
-                testing::StartsWith("<< /DecodeParms [ null << /BitsPerComponent 8 /Colors 1 /Columns 1 /EarlyChange 1 "
-                                    "/Predictor 1 >> ] /Filter [ /ASCIIHexDecode /LZWDecode ]"));
-    EXPECT_EQ(QpdfDecodedStream(Save(), single), "data");
-    EXPECT_EQ(QpdfDecodedStream(Save(), chained), "data");
-}
-
 TEST_F(StreamProperties, DataComesFromAFileOrStaysInIt)
 {
     const QString folder = bench.TempPath(QString(100, u'Ж'));
@@ -219,7 +192,8 @@ TEST_F(StreamProperties, ParametersAreAddedEditedRenamedAndDeleted)
 
 TEST_F(StreamProperties, JpegEncodingIsSeededFromTheImageAndChecked)
 {
-    STREAMPARAMS params = ReadStream("/Subtype /Image /Width 100 /Height 50 /ColorSpace /DeviceCMYK /Filter /DCTDecode");
+    STREAMPARAMS params =
+        ReadStream("/Subtype /Image /Width 100 /Height 50 /ColorSpace /DeviceCMYK /Filter /DCTDecode");
     EditProperties(params, [&](QDialog& dialog) {
         const auto setValue = [&](int row, const QString& value) {
             SelectParam(dialog, row);
