@@ -4,7 +4,9 @@
 #include "host/fonts/font_tables.h"
 #include "host/pdf/cos_table.h"
 #include "host/pdf/model_table.h"
+#include "host/script/script_engine.h"
 #include "plugin/shell/entry.h"
+#include "plugin/shell/table_import.h"
 #include "support/external_tools.h"
 
 BareHost::BareHost()
@@ -13,12 +15,13 @@ BareHost::BareHost()
     host::BindPDModel(m_kernel.tables);
     host::BindContent(m_kernel.tables);
     host::BindFonts(m_kernel.tables);
+    host::BindForms(m_kernel.tables);
 
     const HostWindowData noWindow;
     HandshakeVersion version = 0;
     SetupProc setup = nullptr;
     StartupData startup{kHandshakeVersion, m_kernel.NewExtension(), &m_kernel.tables.CoreTable()};
-    if (!PlugInMain(kHandshakeVersion, &version, &setup, &noWindow) || !setup(version, startup))
+    if (!PlugInMain(kHandshakeVersion, &version, &setup, &noWindow) || !setup(version, startup) || !ImportFormsTable())
         throw std::runtime_error("The plug-in refused the host's tables.");
 }
 

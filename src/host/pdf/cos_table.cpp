@@ -4,6 +4,7 @@
 #include "host/core/fixed.h"
 #include "host/core/tables.h"
 #include "host/pdf/copying.h"
+#include "host/pdf/filters/filter_chain.h"
 #include "host/pdf/handles.h"
 #include "host/pdf/numbers.h"
 #include "host/pdf/object_store.h"
@@ -315,16 +316,6 @@ CosObj NewDict(CosDoc doc, Placement placement, std::int32_t)
     return Place(document, placement, Make([&](fz_context* ctx) { return pdf_new_dict(ctx, document.Pdf(), 0); }));
 }
 
-/// The data as the stream stores it.
-std::string Encode(std::string decoded, pdf_obj* dict, [[maybe_unused]] pdf_obj* encodeParams)
-{
-    const std::vector<StreamFilter> filters = FiltersOf(dict);
-    if (filters.empty())
-        return decoded;
-    throw Error(ErrorCode::CannotEncode,
-                QString("Data cannot be encoded with /%1.").arg(pdf_to_name(Context(), filters.front().name)));
-}
-
 CosObj NewStream(CosDoc doc, StreamRef source, SourceData sourceData, CosObj attributes, CosObj encodeParams)
 {
     Document& document = Document::Of(doc);
@@ -337,7 +328,7 @@ CosObj NewStream(CosDoc doc, StreamRef source, SourceData sourceData, CosObj att
     }
     std::string data = source != nullptr ? Unwrap<ReadStream>(source).ReadAll() : std::string();
     if (sourceData == SourceData::Decoded)
-        data = Encode(std::move(data), dict.get(), Handle(encodeParams).Object());
+        data = EncodeStreamData(std::move(data), dict.get(), Handle(encodeParams).Object());
     return ToHandle(document, document.Objects().AddStream(dict.get(), data).get());
 }
 

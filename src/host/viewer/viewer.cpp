@@ -4,6 +4,7 @@
 #include "host/fonts/font_tables.h"
 #include "host/pdf/cos_table.h"
 #include "host/pdf/model_table.h"
+#include "host/script/script_engine.h"
 #include "host/viewer/acro_view_table.h"
 #include "host/viewer/document_tabs.h"
 
@@ -36,6 +37,7 @@ void Viewer::BindTables()
     BindPDModel(tables);
     BindContent(tables);
     BindFonts(tables);
+    BindForms(tables);
 
     BindViewerOperations(tables);
     BindMenuOperations(tables);

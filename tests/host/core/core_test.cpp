@@ -98,7 +98,8 @@ TEST_F(CoreTest, EveryByteSurvivesBothEightBitEncodings)
 
 TEST_F(CoreTest, AUnicodeStringKeepsItsLanguageAndCountry)
 {
-    constexpr auto kBytes = "\xFE\xFF\0\x1B" "elGR\0\x1B\x03\xBB"sv;
+    constexpr auto kBytes = "\xFE\xFF\0\x1B"
+                            "elGR\0\x1B\x03\xBB"sv;
     const OwnedText text(ASExtra::TextFromPdfText(kBytes));
     EXPECT_EQ(WideTextOf(text), u"λ");
     EXPECT_EQ(ASExtra::Language(text.get()), 0x656C);

@@ -25,7 +25,8 @@ protected:
         const auto object = [&](int number) { return Cos::ObjectByNumber(document.CosRef(), number); };
 
         const OwnedStream source(AcroSupport::OpenMemoryStream(BytesOf(data)));
-        m_stream = Cos::NewStream(document.CosRef(), source.get(), SourceData::Decoded, object(attributes), object(params));
+        m_stream =
+            Cos::NewStream(document.CosRef(), source.get(), SourceData::Decoded, object(attributes), object(params));
         PutEntry(object(xobjects), "Im", m_stream);
         document.SaveAs(m_saved);
     }
@@ -132,9 +133,11 @@ TEST_F(EncodersTest, PopplerDecodesEveryKindOfFax)
           "/K -1 /EncodedByteAlign true /BlackIs1 true", "/K 2 /EndOfLine true /EncodedByteAlign true",
           "/K -1 /EndOfBlock false /Rows 250"}) {
         Encode("/Width 5400 /Height 250 /ColorSpace /DeviceGray /BitsPerComponent 1 /Filter /CCITTFaxDecode "
-               "/DecodeParms << /Columns 5400 " + params + " >>",
+               "/DecodeParms << /Columns 5400 "
+                   + params + " >>",
                SamplesOf(page));
-        EXPECT_TRUE(DecodedByPoppler().convertToFormat(QImage::Format_RGB32) == page.convertToFormat(QImage::Format_RGB32))
+        EXPECT_TRUE(DecodedByPoppler().convertToFormat(QImage::Format_RGB32)
+                    == page.convertToFormat(QImage::Format_RGB32))
             << params.toStdString();
         EXPECT_TRUE(DecodedByHost() == SamplesOf(page)) << params.toStdString();
     }

@@ -1,5 +1,4 @@
 #include "host/pdf/page.h"
-
 #include "plugin/platform/frames.h"
 #include "plugin/util/cos_access.h"
 #include "support/bare_host.h"
@@ -25,8 +24,7 @@ TEST_F(PageTest, APageIsShownUprightWithinItsCropBox)
     // A red square in the crop box's lower left corner.
     const std::pair<int, QPoint> cases[] = {{0, {5, 95}}, {90, {5, 5}}, {180, {195, 5}}, {-90, {95, 195}}};
     for (const auto& [rotation, corner] : cases) {
-        pdf.AddPage("1 0 0 rg 0 0 60 30 re f",
-                    "/CropBox [50 20 250 120] /Rotate " + QByteArray::number(rotation));
+        pdf.AddPage("1 0 0 rg 0 0 60 30 re f", "/CropBox [50 20 250 120] /Rotate " + QByteArray::number(rotation));
     }
     host::Document& document = bare.OpenBytes(pdf.Build());
     for (int index = 0; const auto& [rotation, corner] : cases) {
@@ -43,9 +41,14 @@ TEST_F(PageTest, AnnotationsShowTheirStateAndDrawingChangesNothing)
         return Ref(pdf.AddStream("/BBox [0 0 1 1]", color + " rg 0 0 1 1 re f"));
     };
     pdf.AddPage("", "/MediaBox [0 0 100 100] /Rotate 90 /Annots [ 7 << /Subtype /Highlight /Rect [0 0 9 9] >>"
-                    "<< /Rect [10 10 20 20] /AS /On /AP << /N << /Off " + square("1 0 0") + " /On " + square("0 1 0") + " >> >> >>"
-                    "<< /Rect [30 10 40 20] /F 2 /AP << /N " + square("1 0 0") + " >> >>"
-                    "<< /Rect [50 50 80 60] /F 16 /AP << /N " + square("0 0 1") + " >> >> ]");
+                    "<< /Rect [10 10 20 20] /AS /On /AP << /N << /Off "
+                        + square("1 0 0") + " /On " + square("0 1 0")
+                        + " >> >> >>"
+                          "<< /Rect [30 10 40 20] /F 2 /AP << /N "
+                        + square("1 0 0")
+                        + " >> >>"
+                          "<< /Rect [50 50 80 60] /F 16 /AP << /N "
+                        + square("0 0 1") + " >> >> ]");
     host::Document& document = bare.OpenBytes(pdf.Build());
     Page page(document, 0);
     const QImage picture = Render(page);
@@ -68,7 +71,9 @@ TEST_F(PageTest, AWreckedPageSaysWhyAndSparesTheOthers)
                                     + Ref(PdfBuilder::kPages) + ' ' + Ref(sound) + "] >>");
     host::Document& document = bare.OpenBytes(pdf.Build());
 
-    const auto failsWith = [](const char* reason) { return testing::ThrowsMessage<host::Error>(testing::HasSubstr(reason)); };
+    const auto failsWith = [](const char* reason) {
+        return testing::ThrowsMessage<host::Error>(testing::HasSubstr(reason));
+    };
     EXPECT_THAT([&] { Page(document, 0); }, failsWith("/MediaBox"));
     EXPECT_THAT([&] { Page(document, 1); }, failsWith("circle"));
     EXPECT_THAT([&] { Page(document, 3); }, failsWith("page 4"));

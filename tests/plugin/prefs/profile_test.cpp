@@ -18,11 +18,11 @@ TEST_F(ProfileTest, EditingIsOffUntilItIsAllowed)
 TEST_F(ProfileTest, WhatIsReadIsWrittenBackUnderTheSameNames)
 {
     const QVariantMap stored{
-        {"Prefs/AllowAll", 1},         {"Prefs/AllowNav", 0},
-        {"Prefs/ClickForInfo", 1},     {"Prefs/ExternalXMLEditorPath", "/opt/my editor, ü"},
-        {"Prefs/WarningMsg3", 0},      {"Prefs/StreamEditorBkGndColor", 0x0000FF},
-        {"Config/SplitPositon", 240},  {"Config/WindowPosLeft", -10},
-        {"Config/WindowPosTop", 20},   {"Config/WindowPosRight", 390},
+        {"Prefs/AllowAll", 1},           {"Prefs/AllowNav", 0},
+        {"Prefs/ClickForInfo", 1},       {"Prefs/ExternalXMLEditorPath", "/opt/my editor, ü"},
+        {"Prefs/WarningMsg3", 0},        {"Prefs/StreamEditorBkGndColor", 0x0000FF},
+        {"Config/SplitPositon", 240},    {"Config/WindowPosLeft", -10},
+        {"Config/WindowPosTop", 20},     {"Config/WindowPosRight", 390},
         {"Config/WindowPosBottom", 520},
     };
     QSettings settings("Morvane Solutions", "PDFVellumKit");

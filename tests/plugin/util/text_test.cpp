@@ -1,7 +1,6 @@
-#include "plugin/util/text.h"
-
 #include "plugin/util/hex.h"
 #include "plugin/util/locale_names.h"
+#include "plugin/util/text.h"
 #include "support/plug_in_test.h"
 
 namespace {

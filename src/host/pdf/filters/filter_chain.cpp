@@ -1,6 +1,7 @@
 #include "host/pdf/filters/filter_chain.h"
 
 #include "host/pdf/filters/encoders.h"
+#include "host/pdf/streams.h"
 
 #include <zlib.h>
 
@@ -59,31 +60,17 @@ constexpr Encoder kEncoders[] = {
     {"Crypt", "Crypt", &EncodeCrypt},
 };
 
-/// A lone value stands for an array of one.
-pdf_obj* ItemOf(pdf_obj* valueOrArray, int index)
-{
-    if (pdf_is_array(Context(), valueOrArray))
-        return pdf_array_get(Context(), valueOrArray, index);
-    return index == 0 ? valueOrArray : nullptr;
-}
-
-int CountOf(pdf_obj* valueOrArray)
-{
-    if (pdf_is_array(Context(), valueOrArray))
-        return pdf_array_len(Context(), valueOrArray);
-    return pdf_is_null(Context(), valueOrArray) ? 0 : 1;
-}
-
 } // namespace
 
 std::string EncodeStreamData(std::string data, pdf_obj* streamDict, pdf_obj* encodeParams)
 {
-    pdf_obj* const filters = pdf_dict_get(Context(), streamDict, PDF_NAME(Filter));
-    pdf_obj* const decodeParams = pdf_dict_get(Context(), streamDict, PDF_NAME(DecodeParms));
-    for (int index = CountOf(filters) - 1; index >= 0; --index) {
-        const std::string_view name = pdf_to_name(Context(), ItemOf(filters, index));
-        const FilterParameters params(name.empty() ? "a nameless filter" : name.data(), ItemOf(decodeParams, index),
-                                      ItemOf(encodeParams, index));
+    fz_context* const ctx = Context();
+    const std::vector<StreamFilter> filters = FiltersOf(streamDict);
+    for (auto index = static_cast<int>(filters.size()) - 1; index >= 0; --index) {
+        const std::string_view name = pdf_to_name(ctx, filters[index].name);
+        const FilterParameters params(name.empty() ? "a nameless filter" : name.data(), filters[index].params,
+                                      pdf_is_array(ctx, encodeParams) ? pdf_array_get(ctx, encodeParams, index)
+                                                                      : encodeParams);
         const auto* const encoder = std::ranges::find_if(
             kEncoders, [&](const Encoder& each) { return each.name == name || each.abbreviation == name; });
         if (encoder == std::end(kEncoders))

@@ -1,0 +1,55 @@
+#include "host/viewer/viewer.h"
+#include "plugin/shell/application.h"
+#include "support/plug_in_test.h"
+
+namespace {
+
+using CommandsTest = PlugInTest;
+
+QByteArray OnePage()
+{
+    PdfBuilder pdf;
+    pdf.AddPage();
+    return pdf.Build();
+}
+
+TEST_F(CommandsTest, TheyFollowTheActiveDocument)
+{
+    const auto enabled = [this] {
+        return std::array{bench.MenuItem("MRVN:PDFVellumKit").isEnabled(),
+                          bench.ToolButton("MRVN:PDFVellumKit").isEnabled(),
+                          bench.ToolButton("MRVN:ObjectSelTool").isEnabled()};
+    };
+    EXPECT_THAT(enabled(), testing::Each(false));
+    const DocRef doc = bench.OpenBytes(OnePage());
+    EXPECT_THAT(enabled(), testing::Each(true));
+    bench.Close(doc);
+    EXPECT_THAT(enabled(), testing::Each(false));
+}
+
+TEST_F(CommandsTest, HelpSaysWhatIsMissing)
+{
+    bench.GetViewer().plugInsFolder = bench.TempPath("nowhere");
+    dialogs.ExpectMessage("Cannot Find Plug-Ins Folder.");
+    bench.MenuItem("MRVN:PDFVellumKitHelp").trigger();
+
+    bench.GetViewer().plugInsFolder = bench.TempPath("") + '/';
+    dialogs.ExpectMessage("Cannot Find Help File.\n\n" + bench.TempPath("Morvane/PDFVellumKitHelp_X64.pdf"));
+    bench.MenuItem("MRVN:PDFVellumKitHelp").trigger();
+}
+
+TEST_F(CommandsTest, TheClipboardGoesWithItsOwnDocumentOnly)
+{
+    const DocRef source = bench.OpenBytes(OnePage());
+    const DocRef other = bench.OpenBytes(OnePage());
+    theApp.m_clipCosDoc = PDModel::CosDocOf(source);
+    theApp.m_clipCosObj = Cos::Root(theApp.m_clipCosDoc);
+    theApp.m_bClipValid = true;
+
+    bench.Close(other);
+    EXPECT_TRUE(theApp.m_bClipValid);
+    bench.Close(source);
+    EXPECT_FALSE(theApp.m_bClipValid);
+}
+
+} // namespace
