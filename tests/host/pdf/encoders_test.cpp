@@ -94,7 +94,7 @@ TEST_F(EncodersTest, QpdfDecodesTheLosslessFiltersAloneAndChained)
 TEST_F(EncodersTest, ShortDataEndsCleanly)
 {
     for (const QByteArray filter : {"ASCIIHexDecode", "ASCII85Decode", "RunLengthDecode", "LZWDecode", "FlateDecode"}) {
-        for (const QByteArray& data : {QByteArray(), QByteArray("a"), QByteArray(7, '\0'), QByteArray("aaab")}) {
+        for (const QByteArray& data : {QByteArray(), QByteArray("a"), QByteArray(7, '\0'), QByteArray("aaabcd")}) {
             Encode("/Filter /" + filter, data);
             EXPECT_EQ(DecodedByQpdf(), data) << filter.toStdString();
             EXPECT_EQ(DecodedByHost(), data) << filter.toStdString();

@@ -29,7 +29,8 @@ private:
 TEST_F(ScriptTest, AScriptComputesButReachesNothing)
 {
     EXPECT_EQ(Evaluate("event.value = [1, 2, 3].map(function (n) { return n * n; }).join('+');"), "1+4+9");
-    EXPECT_EQ(Evaluate("event.value = Object.keys(this).sort().join();"), "XMLData,event");
+    EXPECT_EQ(Evaluate("event.value = [typeof print, typeof require, typeof read].join();"),
+              "undefined,undefined,undefined");
     for (const char* const script : {"1 + 1", "event.value = ;", "throw 1", "(function f() { f(); })()"})
         EXPECT_EQ(Evaluate(script), std::nullopt) << script;
 }

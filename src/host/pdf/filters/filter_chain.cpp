@@ -3,6 +3,8 @@
 #include "host/pdf/filters/encoders.h"
 #include "host/pdf/streams.h"
 
+#include <QtEndian>
+
 #include <zlib.h>
 
 namespace host {
@@ -22,6 +24,26 @@ std::string EncodeWithMuPdf(std::string_view data, const FilterParameters&)
         fz_close_output(ctx, sink.get());
     });
     return std::string(BytesOf(buffer.get()));
+}
+
+/// MuPDF's own encoder garbles a last group of one byte.
+std::string EncodeAscii85(std::string_view data, const FilterParameters&)
+{
+    constexpr std::size_t kBytesPerLine = 60;
+    std::string coded;
+    for (std::size_t start = 0; start < data.size(); start += 4) {
+        std::array<char, 4> group{};
+        const std::size_t count = data.copy(group.data(), group.size(), start);
+        auto value = qFromBigEndian<std::uint32_t>(group.data());
+        std::array<char, 5> digits{};
+        for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, value /= 85)
+            *digit = static_cast<char>('!' + value % 85);
+
+        if (start > 0 && start % kBytesPerLine == 0)
+            coded += '\n';
+        coded.append(digits.data(), count + 1);
+    }
+    return coded + "~>";
 }
 
 std::string EncodeFlate(std::string_view data, const FilterParameters& params)
@@ -51,7 +73,7 @@ struct Encoder {
 
 constexpr Encoder kEncoders[] = {
     {"ASCIIHexDecode", "AHx", &EncodeWithMuPdf<fz_new_asciihex_output>},
-    {"ASCII85Decode", "A85", &EncodeWithMuPdf<fz_new_ascii85_output>},
+    {"ASCII85Decode", "A85", &EncodeAscii85},
     {"LZWDecode", "LZW", &EncodeLzw},
     {"FlateDecode", "Fl", &EncodeFlate},
     {"RunLengthDecode", "RL", &EncodeWithMuPdf<fz_new_rle_output>},
