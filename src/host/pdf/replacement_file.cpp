@@ -72,15 +72,13 @@ ReplacementFile::~ReplacementFile()
 void ReplacementFile::Write(std::string_view bytes)
 {
     if (m_file->write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes))
-        throw FileError(m_file->errorString());
+        throw FileError(qt_error_string());
     m_size += std::ssize(bytes);
 }
 
 void ReplacementFile::Sync()
 {
-    if (!m_file->flush())
-        throw FileError(m_file->errorString());
-    if (fsync(m_file->handle()) != 0)
+    if (!m_file->flush() || fsync(m_file->handle()) != 0)
         throw FileError(qt_error_string());
 }
 

@@ -1,0 +1,127 @@
+#include "cos_fixture.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class Documents : public CosFixture {
+protected:
+    Documents()
+    {
+        const auto count = [](DocRef, void* counter) { ++*static_cast<int*>(counter); };
+        m_host.GetKernel().notifications.Register(Notification::DocDidChange, {count}, &m_changes);
+        m_host.GetKernel().notifications.Register(Notification::DocWillClose, {count}, &m_closings);
+    }
+
+    /// Whether the edit modifies the document, which is left with its flags cleared.
+    bool Modifies(const std::function<void()>& edit)
+    {
+        const auto before = std::pair(m_changes, m_document->Revision());
+        edit();
+        const bool modified = m_document->Flags() == (DOC_NEEDS_SAVE | DOC_IS_MODIFIED);
+        EXPECT_EQ(m_changes > before.first, modified);
+        EXPECT_EQ(m_document->Revision() > before.second, modified);
+        m_document->ClearFlags(DOC_NEEDS_SAVE | DOC_IS_MODIFIED);
+        return modified;
+    }
+
+    int m_changes = 0;
+    int m_closings = 0;
+
+private:
+    void TearDown() override
+    {
+        if (m_document != nullptr)
+            m_host.Close(*m_document);
+    }
+};
+
+TEST_F(Documents, ARefusalNamesTheFileAndTheReason)
+{
+    m_pdf.Set(PdfBuilder::kCatalog, "<< /Type /Catalog >>");
+    const std::pair<QString, const char*> cases[] = {
+        {m_host.TempPath("missing.pdf"), "no such file"},
+        {m_host.TempPath("."), "not a file"},
+        {m_host.WriteFile("empty.pdf", ""), "empty"},
+        {m_host.WriteFile("text.pdf", "Dear reader,\n"), "not a PDF"},
+        {m_host.WriteFile("cut.pdf", "%PDF-1.7\n1 0 o"), "damaged"},
+        {m_host.WriteFile("pageless.pdf", m_pdf.Build()), "/Pages"},
+    };
+    for (const auto& refused : cases) {
+        EXPECT_THAT(MessageOf([&] { host::Document::Open(refused.first); }),
+                    AllOf(HasSubstr(refused.first.toStdString()), HasSubstr(refused.second)));
+    }
+    EXPECT_EQ(m_closings, 0);
+}
+
+TEST_F(Documents, ThePasswordIsAskedForUntilItIsRight)
+{
+    m_pdf.AddPage();
+    const QString path = ThroughQpdf({"--encrypt", "right", "owner", "256", "--"});
+    std::vector<bool> retries;
+    const auto prompt = [&](bool retry) {
+        retries.push_back(retry);
+        return QString(retry ? "right" : "wrong");
+    };
+    EXPECT_NE(host::Document::Open(path, prompt), nullptr);
+    EXPECT_EQ(retries, (std::vector{false, true}));
+    EXPECT_EQ(m_closings, 1);
+    EXPECT_EQ(host::Document::Open(path, [](bool) { return std::nullopt; }), nullptr);
+    EXPECT_THAT(MessageOf([&] { host::Document::Open(path); }), HasSubstr("password"));
+}
+
+TEST_F(Documents, OnlyChangesToWhatItRefersToModifyIt)
+{
+    const int orphan = m_pdf.Add("<< >>");
+    OpenWith("/Shared << >>");
+    CosObj form, inner;
+    EXPECT_FALSE(Modifies([&] {
+        form = Stream("q Q");
+        inner = Cos::NewArray(m_doc, kIndirect, 0);
+        Put(form, "Resources", Get("Shared"));
+        Put(form, "Inner", inner);
+        Put(Cos::ObjectByNumber(m_doc, orphan), "A", Integer(1));
+        Cos::Destroy(Cos::Copy(Root(), m_doc, CopyDepth::CopyIndirect));
+        Cos::DictRemove(Root(), AtomOf("Absent"));
+    }));
+    EXPECT_TRUE(Modifies([&] { Put(Get(form, "Resources"), "A", Integer(1)); }));
+
+    EXPECT_TRUE(Modifies([&] { Put(Root(), "Form", form); }));
+    EXPECT_TRUE(Modifies([&] { Cos::ArrayPut(inner, 0, Integer(1)); }));
+    EXPECT_TRUE(Modifies([&] { Cos::DictRemove(Root(), AtomOf("Form")); }));
+    EXPECT_FALSE(Modifies([&] { Cos::ArrayPut(inner, 0, Integer(2)); }));
+    EXPECT_TRUE(Modifies([&] { Put(Root(), "Inner", inner); }));
+    EXPECT_FALSE(Modifies([&] { Cos::Destroy(form); }));
+    EXPECT_TRUE(Modifies([&] { Cos::Destroy(inner); }));
+}
+
+TEST_F(Documents, ARepairInTheMiddleOfAReadKeepsHandlesAndEdits)
+{
+    const int orphan = m_pdf.Add("(misplaced)");
+    m_pdf.AddPage();
+    m_pdf.AddToCatalog("/Direct [1] /Gone " + Ref(m_pdf.Add("(gone)")));
+    Open(WithWrongOffset(m_pdf.Build(), orphan));
+    const CosObj direct = Get("Direct");
+    const CosObj stream = Stream("new");
+    Cos::ArrayPut(direct, 1, stream);
+    const int gone = Cos::ObjectNumber(Get("Gone"));
+    Cos::Destroy(Get("Gone"));
+    ASSERT_EQ(m_document->Flags() & DOC_WAS_REPAIRED, 0);
+
+    EXPECT_EQ(Cos::StringValue(Cos::ObjectByNumber(m_doc, orphan)), "misplaced");
+    EXPECT_NE(m_document->Flags() & DOC_WAS_REPAIRED, 0);
+    EXPECT_TRUE(Cos::Equal(Get("Direct"), direct));
+    EXPECT_EQ(Read(stream), "new");
+    EXPECT_GT(Cos::ObjectNumber(Stream("newer")), Cos::ObjectNumber(stream));
+
+    Cos::ArrayPut(direct, 0, Integer(2));
+    m_document->Save();
+    const QString path = m_document->Path();
+    EXPECT_EQ(QpdfComplaints(path), "");
+    EXPECT_THAT(QpdfObject(path, PdfBuilder::kCatalog).toStdString(),
+                HasSubstr("[ 2 " + Ref(Cos::ObjectNumber(stream)).toStdString() + " ]"));
+    EXPECT_EQ(QpdfObject(path, gone), "null");
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+#include "cos_fixture.h"
+
+#include <QDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class Saving : public CosFixture {
+protected:
+    QByteArray Bytes() const { return ReadWholeFile(m_document->Path()); }
+    std::string Saved(CosObj object) const
+    {
+        return QpdfObject(m_document->Path(), Cos::ObjectNumber(object), m_password).toStdString();
+    }
+    std::string SavedData(CosObj stream) const
+    {
+        return QpdfDecodedStream(m_document->Path(), Cos::ObjectNumber(stream), m_password).toStdString();
+    }
+    void ExpectSound() const
+    {
+        EXPECT_EQ(QpdfComplaints(m_document->Path(), m_password).toStdString(), "");
+        EXPECT_EQ(m_document->Flags(), 0);
+    }
+    void ExpectAppends()
+    {
+        const QByteArray before = Bytes();
+        m_document->Save();
+        EXPECT_TRUE(Bytes().startsWith(before));
+        ExpectSound();
+    }
+    void ExpectRefused(const char* reason)
+    {
+        const QByteArray before = Bytes();
+        EXPECT_THAT(MessageOf([&] { m_document->Save(); }), AllOf(HasSubstr("test.pdf"), HasSubstr(reason)));
+        EXPECT_EQ(Bytes(), before);
+        EXPECT_TRUE(m_document->IsModified());
+        EXPECT_EQ(QDir(m_host.TempPath("")).entryList(QDir::Files | QDir::Hidden), QStringList{"test.pdf"});
+    }
+
+    QString m_password;
+};
+
+struct FileKind {
+    const char* name;
+    const char* qpdfOptions;
+};
+
+void PrintTo(const FileKind& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
+class SavingEachKind : public Saving, public testing::WithParamInterface<FileKind> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SavingEachKind,
+    testing::Values(FileKind{"Plain", "--qdf"}, FileKind{"ObjectStreams", "--object-streams=generate"},
+                    FileKind{"Linearized", "--linearize"}, FileKind{"Rc4", "--encrypt user owner 40 --"},
+                    FileKind{"Aes128", "--encrypt user owner 128 --use-aes=y --cleartext-metadata --"},
+                    FileKind{"Aes256", "--encrypt user owner 256 -- --object-streams=generate --linearize"}),
+    testing::PrintToStringParamName());
+
+TEST_P(SavingEachKind, EditsSurviveSaveSaveSaveAsAndSave)
+{
+    const int metadata = m_pdf.AddStream("/Type /Metadata /Subtype /XML", "<old/>");
+    m_pdf.AddPage("BT ET");
+    m_pdf.AddToCatalog("/Metadata " + Ref(metadata) + " /Kept " + Ref(m_pdf.Add("[(kept)]")) + " /Dropped "
+                       + Ref(m_pdf.AddStream("", "dropped")) + " /Direct << /Old (old) >>");
+    const QStringList options = QString(GetParam().qpdfOptions).split(' ');
+    m_password = options.contains("user") ? "user" : "";
+    OpenFile(ThroughQpdf(options), m_password);
+    const CosObj direct = Get("Direct");
+    const CosObj dropped = Get("Dropped");
+    EXPECT_EQ(Read(Get("Metadata")), "<old/>");
+
+    Put(direct, "", Integer(1));
+    Put(direct, "Odd name(", String("first (\\"));
+    Put(Root(), "Empty", Stream(""));
+    ExpectAppends();
+
+    const CosObj stream = Stream("sixteen bytes...");
+    const CosObj attributes = Cos::CopyAs(Cos::StreamDict(Get("Metadata")), kDirect);
+    Cos::DictRemove(attributes, AtomOf("Filter"));
+    Put(Root(), "Metadata", Stream("<new/>", attributes));
+    Put(direct, "Stream", stream);
+    Cos::DictRemove(Root(), AtomOf("Dropped"));
+    ExpectAppends();
+
+    const auto expectEdits = [&] {
+        EXPECT_THAT(Saved(Root()), HasSubstr("<< / 1 /Odd#20name#28 (first \\(\\\\) /Old (old) /Stream "));
+        EXPECT_EQ(Saved(Get("Kept")), "[ (kept) ]");
+        EXPECT_EQ(SavedData(stream), "sixteen bytes...");
+        EXPECT_EQ(SavedData(Get("Metadata")), "<new/>");
+        EXPECT_EQ(Bytes().contains("/Encrypt"), !m_password.isEmpty());
+    };
+    expectEdits();
+
+    const QString original = m_document->Path();
+    const QByteArray originalBytes = Bytes();
+    m_document->SaveAs(m_host.TempPath("copy.pdf"));
+    ExpectSound();
+    expectEdits();
+    EXPECT_EQ(Saved(dropped), "null");
+
+    Put(Root(), "Back", dropped);
+    ExpectAppends();
+    expectEdits();
+    EXPECT_EQ(SavedData(dropped), "dropped");
+    EXPECT_EQ(ReadWholeFile(original), originalBytes);
+}
+
+TEST_F(Saving, WritesWhatIsAttachedAndNothingElse)
+{
+    OpenWith("/Doomed " + Ref(m_pdf.Add("(doomed)")));
+    const QByteArray original = Bytes();
+    const CosObj later = Stream("later");
+    Stream("temporary");
+    m_document->Save();
+    EXPECT_EQ(Bytes(), original);
+
+    Cos::Destroy(Get("Doomed"));
+    ExpectAppends();
+    EXPECT_EQ(Saved(Get("Doomed")), "null");
+    EXPECT_THAT(Bytes().toStdString(), Not(HasSubstr("later")));
+
+    Put(Root(), "Later", later);
+    ExpectAppends();
+    EXPECT_EQ(SavedData(later), "later");
+    EXPECT_THAT(Bytes().toStdString(), Not(HasSubstr("temporary")));
+}
+
+TEST_F(Saving, AnEditOfASharedContainerReachesEveryHolder)
+{
+    OpenWith("/A " + Ref(m_pdf.Add("[[1]]")) + " /B " + Ref(m_pdf.Add("[]")));
+    const CosObj shared = Cos::ArrayGet(Get("A"), 0);
+    const CosObj b = Get("B");
+    Cos::ArrayPut(b, 0, shared);
+    Cos::DictRemove(Root(), AtomOf("B"));
+    Put(Stream(""), "Borrowed", shared);
+    ExpectAppends();
+
+    Cos::ArrayPut(shared, 0, Integer(2));
+    ExpectAppends();
+    Put(Root(), "B", b);
+    ExpectAppends();
+    EXPECT_EQ(Saved(Get("A")), "[ [ 2 ] ]");
+    EXPECT_EQ(Saved(b), "[ [ 2 ] ]");
+}
+
+TEST_F(Saving, NumbersComeOutAsTheyWentIn)
+{
+    const std::string numbers = "0.123456789012 2.0 4294967297 -12345678901.25";
+    const QByteArray array = QByteArray::fromStdString('[' + numbers + ']');
+    OpenWith("/Untouched " + Ref(m_pdf.Add(array)) + " /Edited " + Ref(m_pdf.Add(array)));
+    for (const Fixed value : {6554, 3 * kFixedOne, 1000 * kFixedOne + 1, kFixedMax})
+        Cos::ArrayInsert(Get("Edited"), Cos::ArrayLength(Get("Edited")), Cos::NewFixed(m_doc, kDirect, value));
+    m_document->SaveAs(m_document->Path());
+    EXPECT_EQ(Saved(Get("Untouched")), "[ " + numbers + " ]");
+    EXPECT_EQ(Saved(Get("Edited")), "[ " + numbers + " 0.1 3.0 1000.00002 32767.99998 ]");
+}
+
+TEST_F(Saving, AStringIsWrittenInHexadecimalWhenAsked)
+{
+    OpenWith("");
+    Put(Root(), "Text", String("Hi"));
+    Cos::SetHexForm(Get("Text"), true);
+    m_document->Save();
+    EXPECT_THAT(Bytes().toStdString(), HasSubstr("/Text <4869>"));
+}
+
+TEST_F(Saving, ARepairedDocumentIsWrittenAnew)
+{
+    const int page = m_pdf.AddPage("BT ET");
+    const QByteArray sound = m_pdf.Build();
+    for (const QByteArray& damaged : {sound.left(sound.lastIndexOf("startxref")), WithWrongOffset(sound, page)}) {
+        Open(damaged);
+        m_document->Save();
+        ExpectSound();
+        Put(Root(), "A", Integer(1));
+        ExpectAppends();
+    }
+}
+
+TEST_F(Saving, RefusesAFileThatWouldNotOpenAndSavesOnceItIsMended)
+{
+    OpenWith("");
+    const CosObj pages = Get("Pages");
+    Put(pages, "Edit", Integer(1));
+    Cos::DictRemove(Root(), AtomOf("Pages"));
+    ExpectRefused("would not open again");
+
+    Put(Root(), "Pages", pages);
+    ExpectAppends();
+    EXPECT_THAT(Saved(pages), HasSubstr("/Edit 1"));
+}
+
+TEST_F(Saving, AFullDiskLeavesTheOldFile)
+{
+    OpenWith("");
+    Put(Root(), "A", Integer(1));
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{static_cast<rlim_t>(Bytes().size()), limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    ExpectRefused("too large");
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_EQ(CodeOf([&] { m_document->SaveAs(m_host.TempPath("no/such/folder.pdf")); }), ErrorCode::FileError);
+    EXPECT_EQ(m_document->Path(), m_host.TempPath("test.pdf"));
+}
+
+TEST_F(Saving, RefusesWhenAnotherProgramHasWrittenIntoTheSource)
+{
+    OpenWith("");
+    Put(Root(), "A", Integer(1));
+    WriteWholeFile(m_document->Path(), "something else");
+    ExpectRefused("Another program");
+}
+
+TEST_F(Saving, KeepsALinkAndThePermissions)
+{
+    m_pdf.AddPage();
+    const QString target = m_host.WriteFile("ziel-\u00fc\u4e16.pdf", m_pdf.Build());
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    const QFile::Permissions permissions = QFile::permissions(target);
+    ASSERT_TRUE(QFile::link(target, m_host.TempPath("link.pdf")));
+    OpenFile(m_host.TempPath("link.pdf"));
+    Put(Root(), "Edit", Integer(1));
+    m_document->Save();
+    EXPECT_TRUE(QFileInfo(m_document->Path()).isSymLink());
+    EXPECT_TRUE(ReadWholeFile(target).contains("/Edit 1"));
+    EXPECT_EQ(QFile::permissions(target), permissions);
+}
+
+} // namespace
