@@ -8,6 +8,7 @@
 #include "plugin/platform/message_box.h"
 #include "plugin/platform/resources.h"
 #include "plugin/shell/application.h"
+#include "plugin/treewnd/tree_window.h"
 
 #include <QDir>
 
@@ -29,6 +30,19 @@ void MainCommandProc(void*)
     const DocViewRef view = AcroView::ActiveDoc();
     if (view != nullptr && !theApp.ToggleTreeWindow(AcroView::DocOf(view)))
         AfxMessageBox("Could Not Complete Command.", MessageIcon::Stop);
+}
+
+/// The host asks whenever the active tool or document changes, and tells of that in no other way.
+bool IsObjSelToolMarked(void*)
+{
+    ObjSelToolFollowView();
+    const DocViewRef doc = AcroView::ActiveDoc();
+    if (doc == nullptr)
+        return false;
+    const bool active = IsObjSelToolActive();
+    if (const CDocWndEntry* const entry = theApp.FindDocEntry(AcroView::DocOf(doc)))
+        entry->m_pView->SetSpannerCheck(active);
+    return active;
 }
 
 void HelpCommandProc(void*)

@@ -1,5 +1,6 @@
 #include "plugin/shell/entry.h"
 
+#include "plugin/inspector/spanner_tool.h"
 #include "plugin/platform/host_tables.h"
 #include "plugin/platform/host_text.h"
 #include "plugin/shell/application.h"
@@ -53,6 +54,7 @@ bool ImportAndRegisterProc()
 bool UnloadPlugInProc()
 {
     // The module stays mapped until the process ends, by which time Qt is gone: this is the last chance.
+    UnloadObjSelTool();
     theApp.ExitInstance();
     return true;
 }

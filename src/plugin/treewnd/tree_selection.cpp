@@ -69,7 +69,6 @@ bool CPDFVKView::AcceptNotifiedNode(CPDFNodeCos& node)
     return false;
 }
 
-/// Selects a node without moving the page.
 void CPDFVKView::SelectQuietly(CPDFNodeCos* node)
 {
     {

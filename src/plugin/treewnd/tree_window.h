@@ -37,6 +37,8 @@ public:
     bool ValidateNode(CPDFNodeCos* node, bool refreshText);
     /// Selects the node, if there is one, and scrolls it into view.
     void ShowNode(CPDFNodeCos* node);
+    /// The same without snapping or highlighting: the page view stays as it is.
+    void SelectQuietly(CPDFNodeCos* node);
 
     /// Mirrors the state of the Spanner Tool; true when the button changed.
     bool SetSpannerCheck(bool checked);
@@ -101,7 +103,6 @@ private:
     void OnItemExpandingTree(QTreeWidgetItem* item);
     void OnSelChangedTree();
     bool AcceptNotifiedNode(CPDFNodeCos& node);
-    void SelectQuietly(CPDFNodeCos* node);
     bool TakeCurrentItem();
     void FollowCurrentItem();
     void ShowNodeInfo(CPDFNodeCos& node);

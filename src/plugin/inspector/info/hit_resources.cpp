@@ -193,3 +193,8 @@ CosObj ResolveDefaultColorSpace(const CContentHit& hit, CosObj resources, CosObj
     }
     return {};
 }
+
+CosObj GetHitDefaultColorSpaceObj(const CContentHit& hit, PaintSides side)
+{
+    return ResolveDefaultColorSpace(hit, GetHitResources(hit, HIT_ANNOT_FILL_CS), GetHitColorSpaceObj(hit, side), side);
+}

@@ -34,3 +34,6 @@ std::string_view DefaultColorSpaceKey(std::string_view family);
 /// The entry of the ColorSpace resources that stands in for the device space that the colour space rests on, or
 /// the null object.
 CosObj ResolveDefaultColorSpace(const CContentHit& hit, CosObj resources, CosObj colorSpace, PaintSides side);
+
+/// The Default colour space that applies to that side of the hit, or the null object.
+CosObj GetHitDefaultColorSpaceObj(const CContentHit& hit, PaintSides side);

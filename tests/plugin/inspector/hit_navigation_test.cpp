@@ -1,0 +1,173 @@
+#include "plugin/shell/application.h"
+#include "plugin/treewnd/tree_window.h"
+#include "plugin/inspector/spanner_tool.h"
+#include "spanner_fixture.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+class HitNavigation : public SpannerTest {
+protected:
+    CPDFVKView& Tree()
+    {
+        const CDocWndEntry* entry = theApp.FindDocEntry(AcroView::DocOf(AcroView::ActiveDoc()));
+        if (entry == nullptr)
+            throw std::runtime_error("No tree window");
+        return *entry->m_pView;
+    }
+
+    /// The keys from the first page's node down to the selected one.
+    QString Selected()
+    {
+        QStringList keys;
+        for (const CPDFNodeCos* node = Tree().GetSelected(); node != nullptr && !node->IsRoot(); node = node->GetParent())
+            keys.prepend(node->GetName());
+        keys.removeAll("Attributes");
+        keys.removeAll("Resources");
+        return keys.join('/').replace("Pages/Kids/[0]", "page");
+    }
+
+    QString Clicked(QPointF point)
+    {
+        Click(point);
+        return Selected();
+    }
+
+    QString Chosen(QPointF point, const QStringList& path)
+    {
+        dialogs.ExpectMenu(QStringList("Nav To Resource") + path);
+        bench.RightClick(point);
+        return Selected();
+    }
+};
+
+TEST_F(HitNavigation, ClickSelectsTheNodeOfEachKind)
+{
+    AddSampler();
+    const DocRef doc = Start();
+    const std::pair<QPointF, const char*> cases[] = {
+        {kBlank, "page"},
+        {kPath, "page/Contents"},
+        {kImage, "page/XObject/Im"},
+        {kText, "page/Font/F"},
+        {kShading, "page/Shading/Sh"},
+        {kForm, "page/XObject/Fm"},
+        {kLink, "page/Annots/[1]"},
+        {kPathInForm, "page/XObject/Fm"},
+        {kAppearance, "page/Annots/[0]/AP/N"},
+        {kImage + kIntoAppearance, "page/Annots/[0]/AP/N/XObject/Im"},
+        {kPath + kIntoAppearance, "page/Annots/[0]/AP/N"},
+        {kText + kIntoAppearance, "page/Annots/[0]/AP/N/Font/F"},
+        {kShading + kIntoAppearance, "page/Annots/[0]/AP/N/Shading/Sh"},
+        {kForm + kIntoAppearance, "page/Annots/[0]/AP/N/XObject/Fm"},
+    };
+    for (const auto& [point, node] : cases)
+        EXPECT_EQ(Clicked(point), node);
+    EXPECT_EQ(PDModel::FlagsOfDoc(doc) & DOC_NEEDS_SAVE, 0U);
+}
+
+TEST_F(HitNavigation, ASecondVisitExpandsTheNodeAndAHiddenWindowComesBack)
+{
+    AddSampler();
+    const DocRef doc = Start();
+    Click(kImage);
+    EXPECT_FALSE(Tree().GetSelected()->IsExpanded());
+
+    theApp.ToggleTreeWindow(doc);
+    EXPECT_EQ(Chosen(kImage, {"Image XObject"}), "page/XObject/Im");
+    EXPECT_TRUE(Tree().isVisible());
+    EXPECT_TRUE(Tree().GetSelected()->IsExpanded());
+}
+
+TEST_F(HitNavigation, AClickLeavesThePageViewAndTheOutlineAsTheyAre)
+{
+    pdf.AddPage();
+    pdf.AddPage("", "/Annots [" + Ref(pdf.Add("<< /Type /Annot /Subtype /Link /Rect [20 20 590 770] >>")) + ']');
+    g_showObjSelect = true;
+    g_showLevels = false;
+    Start();
+    AcroView::GoToPage(bench.PageView(), 1);
+    bench.SetZoom(4.0);
+    HitAt({580, 400});
+    const QImage before = Screen();
+
+    g_showInfoPopups = false;
+    HitAt({600, 400});
+    EXPECT_EQ(Clicked({580, 400}), "Pages/Kids/[1]/Annots/[0]");
+    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(Clicked({600, 400}), "Pages/Kids/[1]");
+}
+
+TEST_F(HitNavigation, EachSideLeadsToItsOwnResources)
+{
+    const auto resources = [this] {
+        const auto pattern = [this] { return Ref(pdf.Add("<< /PatternType 2 /Shading " + Ref(AddShading()) + " >>")); };
+        const auto gray = [this] { return Ref(pdf.Add("[/CalGray << /WhitePoint [1 1 1] >>]")); };
+        const QByteArray indexed = "[/Indexed /DeviceGray 0 <80>]";
+        return "/Resources << /Pattern << /PF " + pattern() + " /PS " + pattern() + " >> /ColorSpace << /CF " + gray()
+               + " /CS " + gray() + " /DefaultGray " + gray() + " >> /ExtGState << /GS << /LW 2 >> >> /Shading << /Sh "
+               + Ref(AddShading(gray())) + " >> /XObject << /Im " + Ref(AddImage(indexed)) + " /Fm "
+               + Ref(AddForm("", "/BBox [0 0 60 60] /Resources << >>")) + " >> >> ";
+    };
+    const QByteArray content = "/GS gs q 60 0 0 60 120 20 cm /Im Do Q q 320 20 60 60 re W n /Sh sh Q "
+                               "q 1 0 0 1 420 20 cm /Fm Do Q /CF cs /CS CS 220 20 60 60 re B "
+                               "/Pattern cs /Pattern CS /PF scn /PS SCN 20 20 60 60 re B";
+    const int appearance = AddForm(content, "/BBox [0 0 560 100] " + resources());
+    pdf.AddPage(content, resources() + "/Annots [" + Ref(AddAnnot("20 200 580 300", appearance)) + ']');
+    Start();
+
+    const std::tuple<QPointF, QStringList, const char*> cases[] = {
+        {kPath, {"Fill", "Pattern"}, "Pattern/PF"},
+        {kPath, {"Stroke", "Pattern"}, "Pattern/PS"},
+        {kPath, {"Fill", "Shading"}, "Pattern/PF/Shading"},
+        {kPath, {"Stroke", "Shading"}, "Pattern/PS/Shading"},
+        {kPath, {"Stroke", "Default Color Space"}, "ColorSpace/DefaultGray"},
+        {kPath, {"Extended Graphics State"}, "ExtGState/GS"},
+        {{250, 50}, {"Fill Color Space"}, "ColorSpace/CF"},
+        {{250, 50}, {"Stroke Color Space"}, "ColorSpace/CS"},
+        {kImage, {"Color Space"}, "XObject/Im/ColorSpace"},
+        {kImage, {"Default Color Space"}, "ColorSpace/DefaultGray"},
+        {kShading, {"Main Color Space"}, "Shading/Sh/ColorSpace"},
+        {kShading, {"Extended Graphics State"}, "ExtGState/GS"},
+        {kForm, {"Extended Graphics State"}, "ExtGState/GS"},
+    };
+    for (const auto& [point, path, node] : cases) {
+        EXPECT_EQ(Chosen(point, path), QString("page/") + node);
+        EXPECT_EQ(Chosen(point + kIntoAppearance, path), QString("page/Annots/[0]/AP/N/") + node);
+    }
+    EXPECT_EQ(Chosen(kBlank, {"Content Stream"}), "page/Contents");
+}
+
+TEST_F(HitNavigation, AnInlineImageLeadsToTheStreamThatHoldsIt)
+{
+    const QByteArray image = "q 60 0 0 60 20 20 cm BI /W 1 /H 1 /BPC 8 /CS /G ID x EI Q ";
+    pdf.AddPage(image + "1 0 0 1 100 0 cm /Fm Do", "/Resources << /XObject << /Fm " + Ref(AddForm(image)) + " >> >>");
+    Start();
+    EXPECT_EQ(Clicked({50, 50}), "page/Contents");
+    EXPECT_EQ(Clicked({150, 50}), "page/XObject/Fm");
+}
+
+TEST_F(HitNavigation, SaysWhatItCannotFindAndSelectsTheNearestNode)
+{
+    const QByteArray text = "BT /Gone 60 Tf 20 30 Td (M) Tj ET";
+    pdf.AddPage(text, "/Annots [" + Ref(AddAnnot("20 200 120 300", AddForm(text))) + ']');
+    Start();
+    dialogs.ExpectMessage("Cannot Find Font Object");
+    EXPECT_EQ(Clicked({30, 50}), "page");
+    dialogs.ExpectMessage("Cannot Find Font Object");
+    EXPECT_EQ(Clicked({50, 250}), "page/Annots/[0]");
+}
+
+TEST_F(HitNavigation, TheTreeWindowsButtonMirrorsTheTool)
+{
+    AddSampler();
+    Start();
+    Click(kBlank);
+    const auto& button = Find<QAbstractButton>(Tree(), "IDC_SPANNER_TOOL");
+    EXPECT_TRUE(button.isChecked());
+    Button().trigger();
+    EXPECT_FALSE(button.isChecked());
+}
+
+} // namespace

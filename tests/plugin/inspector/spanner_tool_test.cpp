@@ -1,0 +1,246 @@
+#include "plugin/inspector/spanner_tool.h"
+
+#include "plugin/inspector/info_popup.h"
+#include "plugin/prefs/preferences.h"
+#include "plugin/util/cos_access.h"
+#include "spanner_fixture.h"
+
+namespace {
+
+const QColor kPopupColor(191, 191, 255);
+const QColor kOverlapLabelColor(200, 200, 255);
+
+class SpannerTool : public SpannerTest {
+protected:
+    SpannerTool() { g_showLevels = g_showObjSelect = true; }
+
+    /// The bounds of the window's pixels of that colour.
+    QRect Extent(const QColor& color)
+    {
+        const QImage screen = Screen();
+        QRect extent;
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                if (screen.pixel(x, y) == color.rgb())
+                    extent |= QRect(x, y, 1, 1);
+            }
+        }
+        return extent;
+    }
+
+    bool Shows(const QColor& color) { return !Extent(color).isEmpty(); }
+    static bool PopupAppears() { return QTest::qWaitFor([] { return !InfoPopupRect().isEmpty(); }); }
+
+    /// Three paths over (150, 150), told apart by their left edges.
+    void AddPile() { pdf.AddPage("0.5 g 100 100 100 100 re f 110 110 100 100 re f 120 120 100 100 re f"); }
+    int LeftEdgeAt(QPointF point) { return HitAt(point).m_bbox.left / kFixedOne; }
+};
+
+TEST_F(SpannerTool, ButtonTogglesTheToolAndLeavesNothingBehind)
+{
+    EXPECT_FALSE(Button().isEnabled());
+    AddSampler();
+    Start();
+    HitAt(kImage);
+    HitAt(kPath + QPointF(0, 60));
+    const QImage clean = Screen();
+    HitAt(kImage);
+    ASSERT_TRUE(PopupAppears());
+    EXPECT_NE(Screen(), clean);
+
+    Button().trigger();
+    EXPECT_FALSE(Button().isChecked());
+    EXPECT_EQ(AcroView::ActiveTool(), AcroView::DefaultTool());
+    EXPECT_EQ(Screen(), clean);
+    EXPECT_EQ(HitAt(kImage).m_kind, HIT_NONE);
+}
+
+TEST_F(SpannerTool, EachKindHasItsOutlineAndCursor)
+{
+    const std::tuple<QPointF, QColor, const char*> cases[] = {
+        {kPath, Qt::yellow, "hit_path"}, {kImage, Qt::red, "hit_image"}, {kShading, Qt::cyan, "hit_shading"},
+        {kForm, Qt::green, "hit_form"}, {kLink, Qt::blue, "hit_annot"}};
+    AddSampler("/Rotate 90");
+    Start();
+    g_showLevels = false;
+
+    for (const auto& [centre, color, cursor] : cases) {
+        SCOPED_TRACE(cursor);
+        HitAt(centre);
+        EXPECT_FALSE(Cursor().isNull());
+        EXPECT_EQ(Cursor(), LoadCursor(cursor, {}).pixmap().toImage());
+        // An annotation is outlined two pixels outside; content is drawn in by two at its top and right.
+        const bool isAnnot = centre == kLink;
+        const QRect outline = Extent(color);
+        EXPECT_NEAR(outline.width(), isAnnot ? 64 : 58, 1);
+        EXPECT_NEAR(outline.height(), isAnnot ? 64 : 58, 1);
+        EXPECT_LE((outline.center() - WindowPoint(centre)).manhattanLength(), 4);
+
+        HitAt(centre + QPointF(45, 0));
+        EXPECT_FALSE(Shows(color));
+    }
+
+    g_showObjSelect = false;
+    EXPECT_EQ(HitAt(kImage).m_kind, HIT_PAGE_IMAGE);
+    EXPECT_FALSE(Shows(Qt::red));
+}
+
+TEST_F(SpannerTool, ArrowsAndCtrlClickStepThroughOverlaps)
+{
+    AddPile();
+    Start();
+    const QPointF point(150, 150);
+    const auto after = [&](Qt::Key key) {
+        bench.PressKey(key);
+        return LeftEdgeAt(point);
+    };
+    EXPECT_EQ(LeftEdgeAt(point), 100);
+    EXPECT_FALSE(Shows(kOverlapLabelColor));
+    EXPECT_EQ(after(Qt::Key_Down), 110);
+    EXPECT_TRUE(Shows(kOverlapLabelColor));
+    EXPECT_EQ(after(Qt::Key_Down), 120);
+    EXPECT_EQ(after(Qt::Key_Down), 0);
+    EXPECT_FALSE(Shows(kOverlapLabelColor));
+    EXPECT_EQ(after(Qt::Key_Down), 100);
+
+    EXPECT_EQ(after(Qt::Key_Up), 0);
+    EXPECT_EQ(after(Qt::Key_Up), 120);
+
+    bench.Click(point, Qt::ControlModifier);
+    EXPECT_EQ(g_contentHit.m_kind, HIT_NONE);
+    EXPECT_EQ(LeftEdgeAt(point + QPointF(4, 0)), 0);
+    EXPECT_EQ(LeftEdgeAt(point + QPointF(12, 0)), 100);
+    bench.Click(point, Qt::ControlModifier);
+    EXPECT_EQ(g_contentHit.m_bbox.left, FixedFromInt(110));
+}
+
+TEST_F(SpannerTool, ShiftOrAltKeepsTheHit)
+{
+    AddSampler();
+    Start();
+    HitAt(kPath);
+    for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::AltModifier}) {
+        bench.MovePointer(kImage, modifier);
+        bench.Click(kImage, modifier);
+        EXPECT_EQ(g_contentHit.m_kind, HIT_PAGE_PATH);
+    }
+}
+
+TEST_F(SpannerTool, LabelsFollowThePointerWithoutATrail)
+{
+    AddPile();
+    Start();
+    HitAt({140, 140});
+    g_showLevels = false;
+    HitAt({141, 140});
+    const QImage unlabelled = Screen();
+
+    g_showLevels = true;
+    HitAt({140, 140});
+    const QImage labelled = Screen();
+    EXPECT_NE(labelled, unlabelled);
+    HitAt({170, 150});
+    HitAt({140, 140});
+    EXPECT_EQ(Screen(), labelled);
+}
+
+TEST_F(SpannerTool, PopupComesAfterAPauseAndStaysWhileOnTheSameObject)
+{
+    AddPile();
+    Start();
+    HitAt({150, 150});
+    EXPECT_FALSE(Shows(kPopupColor));
+    ASSERT_TRUE(PopupAppears());
+    const QRect box = InfoPopupRect();
+    const QRect onScreen = Extent(kPopupColor);
+    EXPECT_EQ(onScreen.size(), box.size() - QSize(2, 2));
+    const QImage popup = Screen().copy(onScreen);
+
+    for (const QPointF point : {QPointF(195, 195), QPointF(105, 195), QPointF(150, 150)})
+        HitAt(point);
+    EXPECT_EQ(Screen().copy(onScreen), popup);
+
+    bench.PressKey(Qt::Key_Down);
+    HitAt({150, 150});
+    EXPECT_FALSE(Shows(kPopupColor));
+    ASSERT_TRUE(PopupAppears());
+    EXPECT_GT(InfoPopupRect().height(), box.height()) << "by the line for the overlap level";
+}
+
+TEST_F(SpannerTool, ClickForInfoShowsAndHidesThePopup)
+{
+    g_clickForInfo = true;
+    AddPile();
+    Start();
+    Click({150, 150});
+    EXPECT_TRUE(Shows(kPopupColor));
+    Click({150, 150});
+    EXPECT_FALSE(Shows(kPopupColor));
+
+    Click({150, 150});
+    bench.SetZoom(2.0);
+    Click({150, 150});
+    EXPECT_TRUE(Shows(kPopupColor)) << "zooming had wiped it, so there was none to hide";
+}
+
+TEST_F(SpannerTool, TheSameBoxOnAnotherPageOrDocumentIsAnotherHit)
+{
+    g_clickForInfo = true;
+    AddPile();
+    AddPile();
+    const DocRef first = Start();
+    HitAt({150, 150});
+    AcroView::GoToPage(bench.PageView(), 1);
+    EXPECT_FALSE(Shows(Qt::yellow));
+    Click({150, 150});
+    EXPECT_EQ(g_contentHit.m_pageIndex, 1);
+    EXPECT_TRUE(Shows(Qt::yellow));
+    EXPECT_TRUE(Shows(kPopupColor));
+
+    Start("second.pdf");
+    bench.Activate(first);
+    EXPECT_FALSE(Shows(kPopupColor));
+    EXPECT_EQ(g_contentHit.m_kind, HIT_NONE);
+}
+
+TEST_F(SpannerTool, LetsGoOfADocumentThatChangesOrCloses)
+{
+    AddPile();
+    const DocRef doc = Start();
+    HitAt({150, 150});
+    ASSERT_TRUE(PopupAppears());
+
+    const CosDoc cosDoc = PDModel::CosDocOf(doc);
+    PutEntry(Cos::Root(cosDoc), "PageMode", NewDirectName(cosDoc, "UseNone"));
+    EXPECT_EQ(g_contentHit.m_kind, HIT_NONE);
+    EXPECT_FALSE(Shows(kPopupColor));
+    EXPECT_FALSE(Shows(Qt::yellow));
+
+    EXPECT_EQ(HitAt({150, 150}).m_kind, HIT_PAGE_PATH);
+    bench.Close(doc);
+    EXPECT_EQ(g_contentHit.m_pageView, nullptr);
+}
+
+TEST(InfoPopup, SitsBesideThePointerWhereThereIsMoreRoom)
+{
+    const QRect aperture(1000, 2000, 600, 400);
+    const struct {
+        QPoint pointer;
+        QSize text;
+        QPoint corner;
+    } cases[] = {
+        {{50, 50}, {100, 80}, {80, 80}},
+        {{550, 350}, {100, 80}, {420, 240}},
+        {{300, 200}, {100, 80}, {170, 230}}, // A tie goes to the left and below.
+        {{250, 250}, {400, 300}, {190, 10}},
+        {{350, 150}, {400, 300}, {10, 90}},
+        {{50, 50}, {700, 500}, {6, 6}},
+        {{-90, 900}, {100, 80}, {30, 290}},
+    };
+    for (const auto& [pointer, text, corner] : cases) {
+        EXPECT_EQ(PlaceInfoPopup(aperture, aperture.topLeft() + pointer, text),
+                  QRect(aperture.topLeft() + corner, text).adjusted(-4, -4, 4, 4));
+    }
+}
+
+} // namespace
