@@ -1,6 +1,7 @@
 #include "plugin/inspector/hit_navigation.h"
 
 #include "plugin/inspector/info/hit_resources.h"
+#include "plugin/platform/frames.h"
 #include "plugin/platform/message_box.h"
 #include "plugin/shell/application.h"
 #include "plugin/treewnd/tree_window.h"

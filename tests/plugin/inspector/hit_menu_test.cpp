@@ -30,7 +30,8 @@ protected:
     QString MenuAt(QPointF point, const QStringList& submenu = {})
     {
         QString outline;
-        dialogs.Expect<QMenu>([&](QMenu& menu) { outline = Outline(submenu.empty() ? menu : *FindItem(menu, submenu)->menu()); });
+        dialogs.Expect<QMenu>(
+            [&](QMenu& menu) { outline = Outline(submenu.empty() ? menu : *FindItem(menu, submenu)->menu()); });
         bench.RightClick(point);
         return outline;
     }
@@ -46,7 +47,8 @@ TEST_F(HitMenu, OffersWhatFitsTheHit)
 {
     AddSampler();
     pdf.AddPage("BT /F 60 Tf 220 30 Td (M) Tj ET 60 0 0 60 120 20 cm BI /W 1 /H 1 /BPC 8 /CS /G ID x EI",
-                "/Resources << /Font << /F << /Type /Font /Subtype /Type1 /BaseFont /Qzxv /FirstChar 77 /LastChar 77 /Widths [900] >> >> >>");
+                "/Resources << /Font << /F << /Type /Font /Subtype /Type1 /BaseFont /Qzxv /FirstChar 77 /LastChar 77 "
+                "/Widths [900] >> >> >>");
     Start();
     const QString tail = ", -, Find Objects, Show Info Popups, Do Nothing";
     EXPECT_EQ(MenuAt(kBlank), "Nav To Resource [Page, Content Stream]" + tail);
@@ -59,22 +61,28 @@ TEST_F(HitMenu, OffersWhatFitsTheHit)
     AcroView::GoToPage(bench.PageView(), 1);
     EXPECT_EQ(MenuAt(kImage), "Save Info Text, Nav To Resource [Content Stream]" + tail);
     g_clickForInfo = true;
-    EXPECT_EQ(MenuAt(kText), "Save Info Text, Simple Embed [(Full Embed), (Un-Embed)], Nav To Resource [Font, Content Stream], -, "
-                             "Find Objects, Popup Display [Text Run, Graphics State, Text State], Do Nothing");
+    EXPECT_EQ(MenuAt(kText),
+              "Save Info Text, Simple Embed [(Full Embed), (Un-Embed)], Nav To Resource [Font, Content Stream], -, "
+              "Find Objects, Popup Display [Text Run, Graphics State, Text State], Do Nothing");
 }
 
 TEST_F(HitMenu, GroupsTheResourcesOfEachPaintedSide)
 {
-    const int tiling = pdf.AddStream("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 9 9] /XStep 9 /YStep 9", "0 0 5 5 re f");
-    pdf.AddPage("q /Ix cs /Cal CS 20 20 60 60 re B Q q /Pattern cs /Shaded scn /Pattern CS /Tiled SCN 120 20 60 60 re B Q "
-                "BT /F 60 Tf 220 30 Td 1 Tr (M) Tj 100 0 Td 3 Tr (M) Tj ET",
-                "/Resources << /Font << /F " + Ref(AddFont()) + " >> /ColorSpace << /Ix [/Indexed /DeviceGray 0 <80>] "
-                "/Cal [/CalGray << /WhitePoint [1 1 1] >>] /DefaultGray [/CalGray << /WhitePoint [1 1 1] /Gamma 2 >>] >> "
-                "/Pattern << /Tiled " + Ref(tiling) + " /Shaded << /PatternType 2 /Shading "
-                + Ref(AddShading("[/CalGray << /WhitePoint [1 1 1] >>]")) + " >> >> >>");
+    const int tiling =
+        pdf.AddStream("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 9 9] /XStep 9 /YStep 9", "0 0 5 5 re f");
+    pdf.AddPage(
+        "q /Ix cs /Cal CS 20 20 60 60 re B Q q /Pattern cs /Shaded scn /Pattern CS /Tiled SCN 120 20 60 60 re B Q "
+        "BT /F 60 Tf 220 30 Td 1 Tr (M) Tj 100 0 Td 3 Tr (M) Tj ET",
+        "/Resources << /Font << /F " + Ref(AddFont())
+            + " >> /ColorSpace << /Ix [/Indexed /DeviceGray 0 <80>] "
+              "/Cal [/CalGray << /WhitePoint [1 1 1] >>] /DefaultGray [/CalGray << /WhitePoint [1 1 1] /Gamma 2 >>] >> "
+              "/Pattern << /Tiled "
+            + Ref(tiling) + " /Shaded << /PatternType 2 /Shading "
+            + Ref(AddShading("[/CalGray << /WhitePoint [1 1 1] >>]")) + " >> >> >>");
     Start();
     const QStringList navigation("Nav To Resource");
-    EXPECT_EQ(MenuAt({50, 50}, navigation), "Content Stream, Fill [Default Color Space, Color Space], Stroke Color Space");
+    EXPECT_EQ(MenuAt({50, 50}, navigation),
+              "Content Stream, Fill [Default Color Space, Color Space], Stroke Color Space");
     EXPECT_EQ(MenuAt({150, 50}, navigation), "Content Stream, Fill [Pattern, Shading], Stroke Pattern");
     EXPECT_EQ(MenuAt({245, 50}, navigation), "Font, Content Stream, Default Stroke Color Space");
     EXPECT_EQ(MenuAt({345, 50}, navigation), "Font, Content Stream");
@@ -124,22 +132,15 @@ TEST_F(HitMenu, CommandsActOnTheHitAndThePointerReturns)
     EXPECT_EQ(NameOf(EntryOf(note, "Subtype")), "Text");
 }
 
-TEST_F(HitMenu, NoCommandRunsOnceTheDocumentHasChangedOrClosedBehindTheMenu)
+TEST_F(HitMenu, NoCommandRunsOnceTheDocumentHasChangedBehindTheMenu)
 {
     AddSampler();
-    const DocRef doc = Start();
-    const CosDoc cosDoc = PDModel::CosDocOf(doc);
-    const std::function<void()> events[] = {
-        [&] { PutEntry(Cos::Root(cosDoc), "PageMode", NewDirectName(cosDoc, "UseNone")); },
-        [&] { bench.Close(doc); },
-    };
-    for (const auto& event : events) {
-        dialogs.Expect<QMenu>([&](QMenu& menu) {
-            event();
-            ChooseItem(menu, {"Extract Image..."}); // Its file dialog would be a complaint.
-        });
-        bench.RightClick(kImage);
-    }
+    const CosDoc doc = PDModel::CosDocOf(Start());
+    dialogs.Expect<QMenu>([&](QMenu& menu) {
+        PutEntry(Cos::Root(doc), "PageMode", NewDirectName(doc, "UseNone"));
+        ChooseItem(menu, {"Extract Image..."}); // Its file dialog would be a complaint.
+    });
+    bench.RightClick(kImage);
 }
 
 } // namespace

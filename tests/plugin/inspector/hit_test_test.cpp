@@ -1,5 +1,4 @@
 #include "plugin/inspector/hit_test.h"
-
 #include "spanner_fixture.h"
 
 using testing::ElementsAre;
@@ -75,17 +74,20 @@ TEST_F(HitTest, FindsEveryKindAtAnyRotationAndZoom)
 TEST_F(HitTest, MapsNestedFormsOntoThePageAndLeavesTheirEdgesReachable)
 {
     const int image = AddImage();
-    const int inner = AddForm("/P BMC BX 10 0 0 10 0 0 cm /Im Do EX EMC",
-                              "/BBox [0 0 10 10] /Matrix [0 2 -2 0 20 0] /Resources << /XObject << /Im " + Ref(image) + " >> >>");
-    const int outer = AddForm("1 0 0 1 10 10 cm /In Do",
-                              "/BBox [0 0 50 50] /Matrix [3 0 0 3 0 0] /Resources << /XObject << /In " + Ref(inner) + " >> >>");
+    const int inner =
+        AddForm("/P BMC BX 10 0 0 10 0 0 cm /Im Do EX EMC",
+                "/BBox [0 0 10 10] /Matrix [0 2 -2 0 20 0] /Resources << /XObject << /Im " + Ref(image) + " >> >>");
+    const int outer =
+        AddForm("1 0 0 1 10 10 cm /In Do",
+                "/BBox [0 0 50 50] /Matrix [3 0 0 3 0 0] /Resources << /XObject << /In " + Ref(inner) + " >> >>");
     pdf.AddPage("1 0 0 1 100 200 cm /Out Do", "/Resources << /XObject << /Out " + Ref(outer) + " >> >>");
     Start();
 
     const CContentHit& hit = HitAt({160, 260});
     EXPECT_THAT(NumbersOf(hit.m_chain), ElementsAre(outer, inner, image));
     EXPECT_EQ(hit.m_bbox, Box(130, 230, 190, 290));
-    EXPECT_EQ(hit.m_matrix, (FixedMatrix{0, FixedFromInt(60), FixedFromInt(-60), 0, FixedFromInt(190), FixedFromInt(230)}));
+    EXPECT_EQ(hit.m_matrix,
+              (FixedMatrix{0, FixedFromInt(60), FixedFromInt(-60), 0, FixedFromInt(190), FixedFromInt(230)}));
     EXPECT_THAT(Pile({160, 260}, &CContentHit::m_level), ElementsAre(3, 2, 1));
     EXPECT_THAT(NumbersOf(HitAt({131, 260}).m_chain), ElementsAre(outer, inner));
 }
@@ -103,24 +105,28 @@ TEST_F(HitTest, TakesAnnotationsFromTheTopAndContentInPaintingOrder)
     const int on = AddForm("0 0 100 100 re f");
     const int off = AddForm("");
     const int lower = pdf.Add("<< /Subtype /Link /Rect [100 100 200 200] >>");
-    const int upper = pdf.Add("<< /Subtype /Widget /Rect [100 100 200 200] /AP << /N << /A " + Ref(on) + " /B " + Ref(off) + " >> >> >>");
+    const int upper = pdf.Add("<< /Subtype /Widget /Rect [100 100 200 200] /AP << /N << /A " + Ref(on) + " /B "
+                              + Ref(off) + " >> >> >>");
     const int first = AddImage();
     const int second = AddImage();
-    pdf.AddPage("100 0 0 100 100 100 cm /A Do /B Do",
-                "/Resources << /XObject << /A " + Ref(first) + " /B " + Ref(second) + " >> >> /Annots [" + Ref(lower) + ' ' + Ref(upper) + ']');
+    pdf.AddPage("100 0 0 100 100 100 cm /A Do /B Do", "/Resources << /XObject << /A " + Ref(first) + " /B "
+                                                          + Ref(second) + " >> >> /Annots [" + Ref(lower) + ' '
+                                                          + Ref(upper) + ']');
     Start();
 
     std::vector<std::vector<int>> chains;
     std::ranges::transform(Pile({150, 150}, &CContentHit::m_chain), std::back_inserter(chains), NumbersOf);
-    EXPECT_EQ(chains, (std::vector<std::vector<int>>{{upper, on}, {upper, on}, {upper, off}, {upper}, {lower}, {first}, {second}}));
+    EXPECT_EQ(chains, (std::vector<std::vector<int>>{
+                          {upper, on}, {upper, on}, {upper, off}, {upper}, {lower}, {first}, {second}}));
 }
 
 TEST_F(HitTest, FiltersLeaveOutTheirKindButFormsAreStillSearched)
 {
     AddSampler();
     Start();
-    const std::pair<bool*, QPointF> filters[] = {{&g_findPaths, kPath}, {&g_findImages, kImage}, {&g_findText, kText},
-                                                 {&g_findShadings, kShading}, {&g_findAnnots, kLink}, {&g_findForms, kForm}};
+    const std::pair<bool*, QPointF> filters[] = {{&g_findPaths, kPath},  {&g_findImages, kImage},
+                                                 {&g_findText, kText},   {&g_findShadings, kShading},
+                                                 {&g_findAnnots, kLink}, {&g_findForms, kForm}};
     for (const auto& [filter, point] : filters) {
         *filter = false;
         for (const auto& [other, otherPoint] : filters)
@@ -152,10 +158,13 @@ TEST_F(HitTest, FindsANoRotateAnnotationWhereItIsPainted)
 TEST_F(HitTest, RecordsThePaintedSidesAndCutsALongRun)
 {
     pdf.AddPage("1 0 0 rg 0 0 0 1 K 20 20 50 50 re B* 120 20 50 50 re S BT /F 40 Tf 20 200 Td 3 Tr (M) Tj "
-                "0 100 Td 5 Tr (" + QByteArray(600, 'M') + ") Tj ET",
+                "0 100 Td 5 Tr ("
+                    + QByteArray(600, 'M') + ") Tj ET",
                 "/Resources << /Font << /F " + Ref(AddFont()) + " >> >>");
     Start();
-    const auto sidesAt = [this](QPointF point) { return HitAt(point).m_fillCSName + '|' + g_contentHit.m_strokeCSName; };
+    const auto sidesAt = [this](QPointF point) {
+        return HitAt(point).m_fillCSName + '|' + g_contentHit.m_strokeCSName;
+    };
     EXPECT_EQ(sidesAt({40, 40}), "DeviceRGB|DeviceCMYK");
     EXPECT_EQ(sidesAt({140, 40}), "|DeviceCMYK");
     EXPECT_EQ(sidesAt({30, 210}), "|");
@@ -169,11 +178,15 @@ TEST_F(HitTest, BrokenObjectsHideNothingElse)
     const int states = pdf.Reserve();
     pdf.Set(states, "<< /N " + Ref(states) + " /D 7 >>");
     const int flat = AddForm("0 0 9 9 re f", "/BBox [0 0 0 0] /Matrix [0 0 0 0 0 0]");
-    const int huge = AddForm("-9e9 0 m 99999999 99999999 l S", "/BBox [-99999 -99999 99999 99999] /Matrix [99999 0 0 99999 99999 0]");
+    const int huge = AddForm("-9e9 0 m 99999999 99999999 l S",
+                             "/BBox [-99999 -99999 99999 99999] /Matrix [99999 0 0 99999 99999 0]");
     const QByteArray annots = "<< /Rect [90 90 210 210] /AP " + Ref(states) + " >> 5 null 99 0 R << /Rect (x) >> "
-                              + Ref(AddAnnot("-99999 -99999 99999 99999", flat, "/F 16")) + ' ' + Ref(AddAnnot("90 90 210 210", huge));
-    pdf.AddPage("Q Q /Gone Do /Flat Do /Huge Do /Gone sh BT /Gone 9 Tf (x) Tj ET " + QByteArray("/P BMC ").repeated(20'000) + "100 100 100 100 re f",
-                "/Rotate 90 /Annots [" + annots + "] /Resources << /XObject << /Flat " + Ref(flat) + " /Huge " + Ref(huge) + " >> >>");
+                              + Ref(AddAnnot("-99999 -99999 99999 99999", flat, "/F 16")) + ' '
+                              + Ref(AddAnnot("90 90 210 210", huge));
+    pdf.AddPage("Q Q /Gone Do /Flat Do /Huge Do /Gone sh BT /Gone 9 Tf (x) Tj ET "
+                    + QByteArray("/P BMC ").repeated(20'000) + "100 100 100 100 re f",
+                "/Rotate 90 /Annots [" + annots + "] /Resources << /XObject << /Flat " + Ref(flat) + " /Huge "
+                    + Ref(huge) + " >> >>");
     Start();
 
     const std::vector<FixedRect> boxes = Pile({150, 150}, &CContentHit::m_bbox);
@@ -184,7 +197,8 @@ TEST_F(HitTest, BrokenObjectsHideNothingElse)
 TEST_F(HitTest, FormsThatDrawThemselvesOrMultiplyAreBounded)
 {
     const int selfish = pdf.Reserve();
-    pdf.SetStream(selfish, "/Subtype /Form /BBox [0 0 100 100] /Resources << /XObject << /X " + Ref(selfish) + " >> >>", "/X Do /X Do");
+    pdf.SetStream(selfish, "/Subtype /Form /BBox [0 0 100 100] /Resources << /XObject << /X " + Ref(selfish) + " >> >>",
+                  "/X Do /X Do");
     const auto nest = [this](int depth, const QByteArray& content) {
         int form = AddForm("");
         while (depth-- > 0)
@@ -192,9 +206,11 @@ TEST_F(HitTest, FormsThatDrawThemselvesOrMultiplyAreBounded)
         return form;
     };
     // As down appearances they are searched, but not painted.
-    const QByteArray states = "/A " + Ref(nest(40, "/X Do /X Do /X Do")) + " /B " + Ref(nest(3000, "/X Do")) + " /C " + Ref(selfish);
+    const QByteArray states =
+        "/A " + Ref(nest(40, "/X Do /X Do /X Do")) + " /B " + Ref(nest(3000, "/X Do")) + " /C " + Ref(selfish);
     pdf.AddPage("/X Do", "/Annots [<< /Subtype /Stamp /Rect [0 0 100 100] /AP << /D << " + states
-                             + " >> >> >>] /Resources << /XObject << /X " + Ref(AddForm("10 10 80 80 re f")) + " >> >>");
+                             + " >> >> >>] /Resources << /XObject << /X " + Ref(AddForm("10 10 80 80 re f"))
+                             + " >> >>");
     Start();
 
     g_findForms = g_findAnnots = false;

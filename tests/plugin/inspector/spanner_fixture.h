@@ -58,7 +58,8 @@ protected:
 
     int AddImage(const QByteArray& colorSpace = "/DeviceGray")
     {
-        return pdf.AddStream("/Subtype /Image /Width 1 /Height 1 /BitsPerComponent 8 /ColorSpace " + colorSpace, "\xC0");
+        return pdf.AddStream("/Subtype /Image /Width 1 /Height 1 /BitsPerComponent 8 /ColorSpace " + colorSpace,
+                             "\xC0");
     }
 
     int AddShading(const QByteArray& colorSpace = "/DeviceGray")
@@ -83,8 +84,8 @@ protected:
                    + Ref(AddForm("0 0 10 10 re f", "/BBox [0 0 60 60]")) + " >> >> ";
         };
         const int appearance = AddForm(content, "/BBox [0 0 560 100] " + resources());
-        pdf.AddPage(content, resources() + pageEntries + " /Annots [" + Ref(AddAnnot("20 200 580 300", appearance)) + ' '
-                                 + Ref(pdf.Add("<< /Type /Annot /Subtype /Link /Rect [20 400 80 460] >>")) + ']');
+        pdf.AddPage(content, resources() + pageEntries + " /Annots [" + Ref(AddAnnot("20 200 580 300", appearance))
+                                 + ' ' + Ref(pdf.Add("<< /Type /Annot /Subtype /Link /Rect [20 400 80 460] >>")) + ']');
     }
 
     int AddAnnot(const QByteArray& rect, int appearance, const QByteArray& entries = {})

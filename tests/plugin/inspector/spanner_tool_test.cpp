@@ -1,6 +1,5 @@
-#include "plugin/inspector/spanner_tool.h"
-
 #include "plugin/inspector/info_popup.h"
+#include "plugin/inspector/spanner_tool.h"
 #include "plugin/prefs/preferences.h"
 #include "plugin/util/cos_access.h"
 #include "spanner_fixture.h"
@@ -12,8 +11,6 @@ const QColor kOverlapLabelColor(200, 200, 255);
 
 class SpannerTool : public SpannerTest {
 protected:
-    SpannerTool() { g_showLevels = g_showObjSelect = true; }
-
     /// The bounds of the window's pixels of that colour.
     QRect Extent(const QColor& color)
     {
@@ -29,7 +26,10 @@ protected:
     }
 
     bool Shows(const QColor& color) { return !Extent(color).isEmpty(); }
-    static bool PopupAppears() { return QTest::qWaitFor([] { return !InfoPopupRect().isEmpty(); }); }
+    static bool PopupAppears()
+    {
+        return QTest::qWaitFor([] { return !InfoPopupRect().isEmpty(); });
+    }
 
     /// Three paths over (150, 150), told apart by their left edges.
     void AddPile() { pdf.AddPage("0.5 g 100 100 100 100 re f 110 110 100 100 re f 120 120 100 100 re f"); }
@@ -41,8 +41,7 @@ TEST_F(SpannerTool, ButtonTogglesTheToolAndLeavesNothingBehind)
     EXPECT_FALSE(Button().isEnabled());
     AddSampler();
     Start();
-    HitAt(kImage);
-    HitAt(kPath + QPointF(0, 60));
+    HitAt(kImage + QPointF(0, 60));
     const QImage clean = Screen();
     HitAt(kImage);
     ASSERT_TRUE(PopupAppears());
@@ -57,9 +56,11 @@ TEST_F(SpannerTool, ButtonTogglesTheToolAndLeavesNothingBehind)
 
 TEST_F(SpannerTool, EachKindHasItsOutlineAndCursor)
 {
-    const std::tuple<QPointF, QColor, const char*> cases[] = {
-        {kPath, Qt::yellow, "hit_path"}, {kImage, Qt::red, "hit_image"}, {kShading, Qt::cyan, "hit_shading"},
-        {kForm, Qt::green, "hit_form"}, {kLink, Qt::blue, "hit_annot"}};
+    const std::tuple<QPointF, QColor, const char*> cases[] = {{kPath, Qt::yellow, "hit_path"},
+                                                              {kImage, Qt::red, "hit_image"},
+                                                              {kShading, Qt::cyan, "hit_shading"},
+                                                              {kForm, Qt::green, "hit_form"},
+                                                              {kLink, Qt::blue, "hit_annot"}};
     AddSampler("/Rotate 90");
     Start();
     g_showLevels = false;
@@ -229,13 +230,10 @@ TEST(InfoPopup, SitsBesideThePointerWhereThereIsMoreRoom)
         QSize text;
         QPoint corner;
     } cases[] = {
-        {{50, 50}, {100, 80}, {80, 80}},
-        {{550, 350}, {100, 80}, {420, 240}},
+        {{50, 50}, {100, 80}, {80, 80}},     {{550, 350}, {100, 80}, {420, 240}},
         {{300, 200}, {100, 80}, {170, 230}}, // A tie goes to the left and below.
-        {{250, 250}, {400, 300}, {190, 10}},
-        {{350, 150}, {400, 300}, {10, 90}},
-        {{50, 50}, {700, 500}, {6, 6}},
-        {{-90, 900}, {100, 80}, {30, 290}},
+        {{250, 250}, {400, 300}, {190, 10}}, {{350, 150}, {400, 300}, {10, 90}},
+        {{50, 50}, {700, 500}, {6, 6}},      {{-90, 900}, {100, 80}, {30, 290}},
     };
     for (const auto& [pointer, text, corner] : cases) {
         EXPECT_EQ(PlaceInfoPopup(aperture, aperture.topLeft() + pointer, text),
