@@ -166,8 +166,9 @@ void CDlgStreamAdvanced::UpdateControls()
     m_ui->IDC_DECODE_SET->setEnabled(hasFilters);
     m_ui->IDC_ENCODE_SET->setEnabled(hasFilters && m_ui->IDC_SOURCE_DECODED->isChecked());
     m_ui->IDC_PARAMS_HEADER->setText(decodeSet ? "DECODE FILTER PARAMETERS" : "SOURCE DATA ENCODING PARAMETERS");
-    for (QWidget* const control : std::initializer_list<QWidget*>{m_ui->IDC_FILTER_LABEL, m_ui->IDC_FILTER,
-                                                                  m_ui->IDC_PARAMS_HEADER, m_ui->IDC_PARAMS})
+    for (QWidget* const control :
+         std::initializer_list<QWidget*>{m_ui->IDC_FILTER_TABS, m_ui->IDC_FILTER_LABEL, m_ui->IDC_FILTER,
+                                         m_ui->IDC_PARAMS_HEADER, m_ui->IDC_PARAMS})
         control->setVisible(hasFilters);
     for (QPushButton* const button : {m_ui->IDC_ADD_PARAM, m_ui->IDC_EDIT_PARAM, m_ui->IDC_DELETE_PARAM})
         button->setEnabled(hasFilters);

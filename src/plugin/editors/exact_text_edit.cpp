@@ -17,19 +17,18 @@ constexpr int kOriginalBreak = QTextFormat::UserProperty;
 constexpr std::array<QStringView, 3> kLineEnds{u"\n", u"\r\n", u"\r"};
 
 /// With the document's own marks for the beginning and the end of a frame.
-bool StartsBlock(QChar character)
+bool StartsBlock(char16_t unit)
 {
-    return QStringView(u"\n\r\u2029\uFDD0\uFDD1").contains(character);
+    return unit == u'\n' || unit == u'\r' || unit == QChar::ParagraphSeparator || unit == 0xFDD0 || unit == 0xFDD1;
 }
 
 void ForEachBreak(QStringView text, const std::invocable<QStringView> auto& visit)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!StartsBlock(text[i]))
-            continue;
-        const qsizetype length = text.sliced(i).startsWith(u"\r\n") ? 2 : 1;
-        visit(text.sliced(i, length));
-        i += length - 1;
+    const char16_t* const end = text.utf16() + text.size();
+    for (const char16_t* at = text.utf16(); (at = std::find_if(at, end, StartsBlock)) != end;) {
+        const qsizetype length = QStringView(at, end).startsWith(u"\r\n") ? 2 : 1;
+        visit(QStringView(at, length));
+        at += length;
     }
 }
 

@@ -99,10 +99,11 @@ std::optional<STREAMPARAMS> GetStreamParams(CosObj stream)
 
 std::optional<QString> ExternalFileOf(CosObj streamDict)
 {
-    const FileSpec spec = PDModel::FileSpecFromCosObj(EntryOf(streamDict, "F"));
-    if (!PDModel::FileSpecIsValid(spec))
+    const CosObj file = EntryOf(streamDict, "F");
+    if (!IsA(file, CosType::String) && !IsA(file, CosType::Dict))
         return std::nullopt;
-    return TextOf(OwnedPath(PDModel::AcquireFileSpecPath(spec)));
+    const FileSpec spec = PDModel::FileSpecFromCosObj(file);
+    return PDModel::FileSpecIsValid(spec) ? TextOf(OwnedPath(PDModel::AcquireFileSpecPath(spec))) : QString();
 }
 
 FILTERSLOT SeedEncodeSlot(const FILTERSLOT& decode, const STREAMPARAMS& params)

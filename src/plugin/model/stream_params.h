@@ -62,7 +62,7 @@ struct STREAMPARAMS {
 /// destroyed. A host error is shown in an alert, and there is no record.
 std::optional<STREAMPARAMS> GetStreamParams(CosObj stream);
 
-/// The path that the dictionary names under /F, if it names one.
+/// The path of the file specification under /F, which may be empty. None when the data is not external.
 std::optional<QString> ExternalFileOf(CosObj streamDict);
 
 /// The source-encoding slot for the filter of a decode slot; DCTDecode gets the record's image facts.

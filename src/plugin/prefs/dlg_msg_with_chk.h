@@ -25,7 +25,8 @@ public:
     bool m_bShowCheck = true;
     bool m_bShowIcon = true;
     QString m_strCheckText = "Don't show this dialog again.";
-    /// When set, its text takes the place of m_strMessage, and the check box switches it off.
+    /// When set, its text takes the place of m_strMessage, and the check box switches it off. One that the
+    /// warning table lacks counts as switched off: pass its WarningText as the message instead.
     StringId m_nWarningID = IDS_NONE;
     int m_nWarningVariant = 0;
     bool m_bYesNo = false;

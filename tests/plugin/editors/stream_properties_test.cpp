@@ -36,10 +36,11 @@ void ChooseFilter(QDialog& dialog, int tab, const QString& name)
 class StreamProperties : public EditingTest {
 protected:
     /// Adds a stream through the create dialog, and answers its number. The step works in the advanced dialog.
-    int AddStream(const QString& key, const std::function<void(QDialog&)>& step)
+    int AddStream(const QString& key, const QByteArray& data, const std::function<void(QDialog&)>& step)
     {
         Add(key, "stream", [&](QDialog& create) {
-            SetText(create, "IDC_DATA", "data");
+            Press(create, "IDC_HEXADECIMAL");
+            SetText(create, "IDC_DATA", data.toHex());
             dialogs.Expect<CDlgStreamAdvanced>([&](QDialog& dialog) {
                 step(dialog);
                 PressOk(dialog);
@@ -79,6 +80,35 @@ protected:
     QByteArray SavedDict(int stream) { return QpdfObject(Save(), stream).split('\n').last(); }
 };
 
+TEST_F(StreamProperties, SeededFiltersMakeStreamsThatOthersDecode)
+{
+    Open("<< >>");
+    const int single = AddStream("A", Deflate("data"), [](QDialog& dialog) {
+        Press(dialog, "IDC_SOURCE_DECODED");
+        SetText(dialog, "IDC_TYPE", "Metadata");
+        SetText(dialog, "IDC_SUBTYPE", "XML");
+        SetText(dialog, "IDC_FILTER_COUNT", "1");
+        ChooseFilter(dialog, 0, "FlateDecode");
+    });
+    const int chained = AddStream("B", Deflate("data").toHex() + '>', [](QDialog& dialog) {
+        Press(dialog, "IDC_SOURCE_DECODED");
+        SetText(dialog, "IDC_FILTER_COUNT", "4");
+        ChooseFilter(dialog, 0, "ASCIIHexDecode");
+        ChooseFilter(dialog, 2, "FlateDecode");
+        ChooseFilter(dialog, 3, "JPXDecode");
+        SetText(dialog, "IDC_FILTER_COUNT", "3");
+        EXPECT_EQ(TextOf(dialog, "IDC_FILTER"), "FlateDecode");
+    });
+
+    EXPECT_THAT(SavedDict(single).toStdString(),
+                testing::MatchesRegex(".* /Filter /FlateDecode /Length [0-9]+ /Subtype /XML /Type /Metadata >>"));
+    EXPECT_THAT(SavedDict(chained).toStdString(),
+                testing::StartsWith("<< /DecodeParms [ null << /BitsPerComponent 8 /Colors 1 /Columns 1 /EarlyChange 1 "
+                                    "/Predictor 1 >> ] /Filter [ /ASCIIHexDecode /FlateDecode ]"));
+    EXPECT_EQ(QpdfDecodedStream(Save(), single), "data");
+    EXPECT_EQ(QpdfDecodedStream(Save(), chained), "data");
+}
+
 TEST_F(StreamProperties, DataComesFromAFileOrStaysInIt)
 {
     const QString folder = bench.TempPath(QString(100, u'Ж'));
@@ -97,8 +127,8 @@ TEST_F(StreamProperties, DataComesFromAFileOrStaysInIt)
         };
     };
     Open("<< >>");
-    const int loaded = AddStream("Loaded", from("IDC_SOURCE_FILE"));
-    const int external = AddStream("External", from("IDC_SOURCE_EXTERNAL"));
+    const int loaded = AddStream("Loaded", "unused", from("IDC_SOURCE_FILE"));
+    const int external = AddStream("External", "unused", from("IDC_SOURCE_EXTERNAL"));
 
     EXPECT_EQ(QpdfDecodedStream(Save(), loaded), "data");
     EXPECT_TRUE(SavedDict(external).endsWith("/FFilter /ASCIIHexDecode /Length 0 >>"));
@@ -131,8 +161,9 @@ TEST_F(StreamProperties, ARebuildKeepsReferencesAndTheParametersThatCannotBeEdit
 {
     const QByteArray shared = Ref(pdf.Add("<< >>"));
     const QByteArray parms = "/DecodeParms [ << /Name /Identity >> << /B true /I -1 /JBIG2Globals " + shared + " >> ] ";
-    const QByteArray rest = "/Length 0 /Matrix [ 0.0001234 ] /Resources << /Font << /F " + shared + " >> >> >>";
-    STREAMPARAMS params = ReadStream("/DL 9 /Filter [ /Crypt /JBIG2Decode ] " + parms + rest.sliced(10).chopped(3));
+    const QByteArray others = "/Matrix [ 0.0001234 ] /Resources << /Font << /F " + shared + " >> >>";
+    const QByteArray rest = "/Length 0 " + others + " >>";
+    STREAMPARAMS params = ReadStream("/DL 9 /Filter [ /Crypt /JBIG2Decode ] " + parms + others);
     Cos::Destroy(EntryOf(Object(subject), "Old"));
 
     EditProperties(params, [](QDialog& dialog) {
