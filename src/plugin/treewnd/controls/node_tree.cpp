@@ -38,9 +38,14 @@ void NodeTree::scrollTo(const QModelIndex& index, ScrollHint hint)
     QScrollBar& bar = *horizontalScrollBar();
     const int before = bar.value();
     QTreeWidget::scrollTo(index, hint);
-    const int itemStart = visualRect(index).left() + bar.value();
-    const int halfView = viewport()->width() / 2;
-    bar.setValue(std::clamp(before, itemStart - halfView, itemStart));
+    const int arrowStart = visualRect(index).left() + bar.value() - indentation();
+    bar.setValue(std::clamp(before, arrowStart - viewport()->width() / 2, arrowStart));
+}
+
+/// A row reaches across the view, and beyond it when its text does.
+int NodeTree::sizeHintForColumn(int column) const
+{
+    return std::max(QTreeWidget::sizeHintForColumn(column), viewport()->width());
 }
 
 void NodeTree::mousePressEvent(QMouseEvent* event)

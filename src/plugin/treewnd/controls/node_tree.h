@@ -23,6 +23,7 @@ Q_SIGNALS:
     void MenuRequested(QTreeWidgetItem* item, QPoint position);
 
 protected:
+    int sizeHintForColumn(int column) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -48,6 +48,7 @@ QBrush PreferredBackground()
 PictureView::PictureView(int defaultZoom, QWidget* parent)
     : QAbstractScrollArea(parent), m_nDefaultZoom(defaultZoom), m_nZoom(defaultZoom), m_nZoomBase(defaultZoom)
 {
+    viewport()->setBackgroundRole(QPalette::Window);
     UpdateCursor();
 }
 
@@ -141,10 +142,14 @@ void PictureView::PaintImage(QPainter& painter) const
     if (picture.isEmpty())
         return;
 
+    const QRectF visible = view & picture;
+    // Without a background, black ink would be lost on a dark theme.
+    if (GetImage().hasAlphaChannel())
+        painter.fillRect(visible, Qt::white);
+
     const QImage image = ImageToPaint();
     const QTransform toImage = QTransform::fromScale(static_cast<double>(image.width()) / picture.width(),
                                                      static_cast<double>(image.height()) / picture.height());
-    const QRectF visible = view & picture;
     painter.drawImage(visible, image, toImage.mapRect(visible.translated(-picture.topLeft())));
 }
 
