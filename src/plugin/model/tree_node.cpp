@@ -235,7 +235,7 @@ bool CMVNode::EnsureVisible()
 {
     if (!ExpandAncestors())
         return false;
-    GetTree()->scrollToItem(m_item);
+    GetTree()->scrollTo(GetTree()->indexFromItem(m_item)); // Unlike scrollToItem, this heeds a subclass.
     return true;
 }
 

@@ -38,6 +38,7 @@ void NodeTree::scrollTo(const QModelIndex& index, ScrollHint hint)
     QScrollBar& bar = *horizontalScrollBar();
     const int before = bar.value();
     QTreeWidget::scrollTo(index, hint);
+    updateGeometries(); // The bar's range lags behind a column that has just grown.
     const int arrowStart = visualRect(index).left() + bar.value() - indentation();
     bar.setValue(std::clamp(before, arrowStart - viewport()->width() / 2, arrowStart));
 }
@@ -65,7 +66,7 @@ void NodeTree::contextMenuEvent(QContextMenuEvent* event)
     const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
     QTreeWidgetItem* const item = byMouse ? itemAt(event->pos()) : currentItem();
     if (item != nullptr && !byMouse)
-        scrollToItem(item);
+        scrollTo(currentIndex());
     Q_EMIT MenuRequested(item, item != nullptr ? viewport()->mapToGlobal(EndOfText(*item)) : event->globalPos());
 }
 

@@ -1,0 +1,186 @@
+#include "plugin/shell/application.h"
+#include "plugin/treewnd/controls/split_ctrl.h"
+#include "tree_test.h"
+
+#include <QPointer>
+#include <QScreen>
+
+using testing::ElementsAre;
+
+namespace {
+
+class TreeWindow : public TreeTest {
+protected:
+    void RunMainCommand() { bench.MenuItem("MRVN:PDFVellumKit").trigger(); }
+};
+
+TEST_F(TreeWindow, EachDocumentHasOneWindowThatTheMainCommandToggles)
+{
+    pdf.AddPage();
+    const QPointer first = &Open("first.pdf").Window();
+    const DocRef firstDoc = doc;
+    const QPointer second = &Open("second.pdf").Window();
+    EXPECT_EQ(second->windowTitle(), "PDF VellumKit - second.pdf");
+    EXPECT_FALSE(second->isModal());
+
+    RunMainCommand();
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(first->isVisible());
+    RunMainCommand();
+    EXPECT_TRUE(second->isVisible());
+    second->close();
+    RunMainCommand();
+    EXPECT_TRUE(second->isVisible());
+
+    bench.Close(firstDoc);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(theApp.FindDocEntry(firstDoc), nullptr);
+    EXPECT_EQ(theApp.FindDocEntry(doc)->m_pView.get(), second);
+}
+
+TEST_F(TreeWindow, RepairedDocumentGetsNone)
+{
+    pdf.AddPage();
+    dialogs.onUnexpected = [](QWidget&) {};
+    doc = bench.OpenBytes(pdf.Build().replace("startxref", "startxxxx"));
+    dialogs.onUnexpected = nullptr;
+
+    dialogs.ExpectMessage("This Document has been Repaired");
+    dialogs.ExpectMessage("Could Not Complete Command.");
+    RunMainCommand();
+    EXPECT_EQ(theApp.FindDocEntry(doc), nullptr);
+}
+
+TEST_F(TreeWindow, BuildsNodesOnDemandAndShowsTheSelectedOne)
+{
+    const int stream = pdf.AddStream("", "some data");
+    const TreeDriver tree = OpenWith("/List [1 (two)] /Data " + Ref(stream));
+    EXPECT_THAT(tree.PaneText().toStdString(), testing::StartsWith("Type: Document Catalog"));
+    EXPECT_FALSE(tree.Node("List").AreChildrenBuilt());
+    EXPECT_THAT(tree.ChildRows("List"), ElementsAre("[0] = (Integer) 1", "[1] = (String) two"));
+
+    tree.Select("List/[0]");
+    EXPECT_EQ(tree.PaneText(), "Cos Type: Integer\n\nValue = 1");
+    tree.Select("Data");
+    EXPECT_TRUE(tree.PaneText().contains("some data"));
+    tree.Expand("Data");
+    EXPECT_TRUE(tree.Node("Data/Attributes").IsExpanded());
+    EXPECT_FALSE(IsModified());
+}
+
+TEST_F(TreeWindow, WorksFromTheKeyboard)
+{
+    const TreeDriver tree = OpenWith("");
+    ASSERT_EQ(tree.Window().focusWidget(), &tree.Tree());
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(&tree.Tree(), key);
+    EXPECT_EQ(tree.Selection(), "Type");
+    EXPECT_TRUE(tree.Window().isVisible());
+
+    dialogs.ExpectMenu({"Copy CosObj"});
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {}, {});
+    QApplication::sendEvent(&tree.Tree(), &menuKey);
+    QApplication::processEvents();
+    EXPECT_EQ(theApp.m_clipKey, "Type");
+}
+
+TEST_F(TreeWindow, DeepNodeIsScrolledIntoViewSideways)
+{
+    constexpr int kDepth = 60;
+    const TreeDriver tree = OpenWith("/N " + QByteArray("[").repeated(kDepth) + "7" + QByteArray("]").repeated(kDepth));
+    tree.Select("N" + QString("/[0]").repeated(kDepth));
+    EXPECT_TRUE(tree.PaneText().endsWith("Value = 7"));
+    EXPECT_TRUE(
+        tree.Tree().viewport()->rect().contains(tree.Tree().visualItemRect(tree.Tree().currentItem()).topLeft()));
+}
+
+TEST_F(TreeWindow, StaleNodeIsReportedOnceAndItsParentRebuilt)
+{
+    const int holder = pdf.Add("<< /A [1] /B [2] /C [3] /Stays 4 >>");
+    const TreeDriver tree = OpenWith("/T " + Ref(holder));
+    const std::pair<const char*, std::function<void(CPDFNodeCos&)>> uses[] = {
+        {"A", [&](CPDFNodeCos& node) { tree.Expand(node); }},
+        {"B", [&](CPDFNodeCos& node) { tree.Select(node); }},
+        {"C", [&](CPDFNodeCos& node) { EXPECT_THROW(tree.OpenMenu(node, [](QMenu&) {}), std::runtime_error); }},
+    };
+    for (const auto& [key, use] : uses) {
+        SCOPED_TRACE(key);
+        CPDFNodeCos& node = tree.Node(QString("T/") + key);
+        Cos::DictRemove(Object(holder), AtomOf(key));
+        dialogs.ExpectMessage("Node does not exist in Document");
+        use(node);
+        QApplication::processEvents();
+        EXPECT_EQ(tree.Selection(), "T");
+        EXPECT_EQ(tree.Node("T").FindChild(key), nullptr);
+    }
+    EXPECT_THAT(tree.ChildRows("T"), ElementsAre("Stays = (Integer) 4"));
+}
+
+TEST_F(TreeWindow, KeepsItsPlaceAndSplitButNeverOpensOffScreen)
+{
+    pdf.AddPage();
+    const TreeDriver first = Open("first.pdf");
+    const QRect place(40, 60, 400, 450);
+    first.Window().setGeometry(place);
+    QApplication::processEvents();
+    auto& splitter = Find<CSplitCtrl>(first.Window());
+    splitter.SetPos(10'000);
+    EXPECT_GE(first.Pane().height(), CSplitCtrl::kMinPaneHeight);
+    splitter.SetPos(200);
+
+    const TreeDriver second = Open("second.pdf");
+    EXPECT_EQ(second.Window().geometry(), place);
+    EXPECT_EQ(Find<CSplitCtrl>(second.Window()).GetPos(), 200);
+
+    g_treeWindowRect = {-30'000, 30'000, 20'000, 400};
+    const CPDFVKView& third = Open("third.pdf").Window();
+    EXPECT_TRUE(third.screen()->availableGeometry().contains(third.geometry()));
+}
+
+TEST_F(TreeWindow, HexDumpsFillTheWidthOfThePane)
+{
+    const QByteArray data(64, '\xAB');
+    const TreeDriver tree = OpenWith("/A " + Ref(pdf.AddStream("", data)) + " /B " + Ref(pdf.AddStream("", data)));
+    const auto bytesInFirstLine = [&](const QString& path) {
+        tree.Select("");
+        tree.Select(path);
+        return tree.PaneText().split('\n').filter("ABAB").value(0).count("AB");
+    };
+    tree.RunCommand("A", {"Hexadecimal"});
+    tree.RunCommand("B", {"Hexadecimal"});
+
+    tree.Window().resize(780, 500);
+    EXPECT_GT(bytesInFirstLine("A"), 16);
+    EXPECT_EQ(bytesInFirstLine("B"), bytesInFirstLine("A"));
+    tree.Window().resize(100, 500);
+    EXPECT_EQ(bytesInFirstLine("A"), 16);
+}
+
+TEST_F(TreeWindow, SurvivesItsDocumentClosingUnderAMenuOrADialog)
+{
+    g_allowMask = NODE_ALLOW_ALL;
+    pdf.AddPage();
+    pdf.AddToCatalog("/T << /N 1 >>");
+    dialogs.onUnexpected = [](QWidget&) {};
+
+    for (const char* const command : {"Edit...", "Delete", "Rename..."}) {
+        SCOPED_TRACE(command);
+        const TreeDriver tree = Open();
+        const QPointer window = &tree.Window();
+        dialogs.Expect<CDialog>([&](CDialog& dialog) {
+            bench.Close(doc);
+            EXPECT_FALSE(window->isVisible());
+            if (auto* const value = dialog.findChild<QLineEdit*>("IDC_VALUE"))
+                value->insert("2");
+            dialog.accept();
+        });
+        tree.RunCommand("T/N", {command});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+    }
+
+    const TreeDriver tree = Open();
+    tree.OpenMenu(tree.Node("T"), [&](QMenu&) { bench.Close(doc); });
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+} // namespace
