@@ -89,6 +89,8 @@ void CPDFVKView::OnDeleteNode(CPDFNodeCos& node)
     parent.DeleteChild(&node);
     if (deletion == Deletion::EntryAndObject)
         Cos::Destroy(object);
+    // The pages that follow have new numbers, and other entries may have referred to the object.
+    parent.BuildChildren();
     ShowChangeOf(parent);
 }
 
@@ -110,7 +112,7 @@ void CPDFVKView::OnDrawNode(CPDFNodeCos& node)
 
 void CPDFVKView::OnRefreshNode(CPDFNodeCos& node)
 {
-    if (node.IsExpanded())
+    if (node.AreChildrenBuilt())
         node.BuildChildren();
     ShowChangeOf(node);
 }

@@ -175,20 +175,21 @@ TEST_F(TreeCommands, CancelledCommandsChangeNothing)
 
 TEST_F(TreeCommands, DeleteTakesTheEntryAndOnRequestTheObject)
 {
-    const TreeDriver tree = OpenOn("[0 3 0 R 612 0 3 0 R]");
+    const TreeDriver tree = OpenOn("[0 3 0 R 612 0 3 0 R 3 0 R]");
     tree.Select("T/[3]");
     ExpectQuestion("YES");
     tree.RunCommand("T/[3]", {"Delete"});
     EXPECT_EQ(tree.Selection(), "T");
-    EXPECT_TRUE(tree.PaneText().contains("4 Entries"));
+    EXPECT_TRUE(tree.PaneText().contains("5 Entries"));
 
     ExpectQuestion("YES");
     tree.RunCommand("T/[1]", {"Delete"});
-    EXPECT_EQ(Saved(), "[ 0 612 3 0 R ]");
+    EXPECT_EQ(Saved(), "[ 0 612 3 0 R 3 0 R ]");
 
+    tree.Select("T/[3]");
     ExpectQuestion("YES", true);
     tree.RunCommand("T/[2]", {"Delete"});
-    EXPECT_THAT(tree.ChildRows("T"), ElementsAre("[0] = (Integer) 0", "[1] = (Integer) 612"));
+    EXPECT_THAT(tree.ChildRows("T"), ElementsAre("[0] = (Integer) 0", "[1] = (Integer) 612", "[2] = (I:Null) NULL"));
     EXPECT_EQ(Saved(kShared), "null");
 
     dialogs.ExpectMessage("Node does not exist in Document");
