@@ -28,7 +28,7 @@ QString CPDFNodeContainer::GetValueText() const
     const PageNumberingScope numbering;
     QString text;
     for (const CPDFNodeCos* const child : Children())
-        text += QLatin1StringView("\r\n%1 = %2").arg(child->GetName(), child->GetLabel(true));
+        text += QLatin1StringView("\r\n%1 = %2").arg(child->GetName(), child->GetLabelOrNull(true));
     return text;
 }
 

@@ -221,9 +221,14 @@ QString CPDFNodeCos::GetInfoText() const
     return GetInfoHeader() + "\r\n\r\nValue = " + GetValueText();
 }
 
+QString CPDFNodeCos::GetLabelOrNull(bool withType) const
+{
+    return AttemptOr(QStringLiteral("NULL"), [&] { return GetLabel(withType); });
+}
+
 QString CPDFNodeCos::GetItemText() const
 {
-    const QString label = AttemptOr(QStringLiteral("NULL"), [this] { return GetLabel(false); });
+    const QString label = GetLabelOrNull(false);
     return GetName().isEmpty() ? label : QLatin1StringView("%1 = %2").arg(GetName(), label);
 }
 

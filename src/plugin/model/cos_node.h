@@ -73,7 +73,9 @@ public:
     virtual QString GetValueText() const;
     virtual QString GetInfoHeader() const;
     virtual QString GetInfoText() const;
-    /// The key and the label, which is "NULL" when it cannot be read.
+    /// "NULL" when the label cannot be read, as after the object was destroyed by way of another node.
+    QString GetLabelOrNull(bool withType) const;
+    /// The key and the label.
     QString GetItemText() const;
     virtual void UpdateItemText();
 

@@ -134,7 +134,7 @@ CPDFNodeXObject* CPDFNodeXObject::GetDrawable()
 CPDFNodeXObject* CPDFNodeXObject::SetDrawable(TempCosObj form, FlipY flipY)
 {
     m_pDrawable = std::make_unique<CPDFNodeXObject>(form.Get());
-    m_pDrawable->m_flipY = flipY;
+    m_pDrawable->m_noFlipY = flipY == FlipY::No;
     m_drawableForm = std::move(form);
     return m_pDrawable.get();
 }
@@ -168,7 +168,7 @@ std::optional<FixedRect> CPDFNodeXObject::GetBBox() const
 FixedMatrix CPDFNodeXObject::DrawMatrix(const FixedRect& box) const
 {
     FixedMatrix matrix{.a = m_zoom, .d = m_zoom, .h = AcroSupport::FixedMultiply(FixedDifference(0, box.left), m_zoom)};
-    if (m_flipY == FlipY::Yes) {
+    if (!m_noFlipY) {
         matrix.d = FixedDifference(0, m_zoom);
         matrix.v = AcroSupport::FixedMultiply(box.top, m_zoom);
     }

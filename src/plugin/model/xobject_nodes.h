@@ -54,7 +54,7 @@ private:
     FixedMatrix DrawMatrix(const FixedRect& box) const;
 
     Fixed m_zoom = kFixedOne;
-    FlipY m_flipY = FlipY::Yes;
+    bool m_noFlipY = false;
     TempCosObj m_drawableForm;
     std::unique_ptr<CPDFNodeXObject> m_pDrawable;
 };
