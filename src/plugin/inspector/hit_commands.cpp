@@ -31,7 +31,9 @@ HitCommand AskForCommand(const CContentHit& hit, DevicePoint point)
     QMenu menu(TopWindowOf(hit.m_pageView));
     BuildHitContextMenu(menu, hit);
     const QAction* chosen = menu.exec(ToScreen(hit.m_pageView, point));
-    return chosen != nullptr ? static_cast<HitCommand>(chosen->data().toInt()) : ID_HIT_DO_NOTHING;
+    if (chosen == nullptr || chosen->isCheckable())
+        return ID_HIT_DO_NOTHING;
+    return static_cast<HitCommand>(chosen->data().toInt());
 }
 
 void SendInfoText(const CContentHit& hit, std::invocable<QString> auto output)
@@ -93,7 +95,7 @@ void RunHitContextMenu(const CContentHit& hit, DevicePoint point)
         const FixedPoint spot = AcroView::PointToPage(view, point);
         const HitCommand command = AskForCommand(hit, point);
 
-        // Had the document changed or closed behind the menu, the current hit would have been reset.
+        // Had the document changed behind the menu, the current hit would have been reset.
         if (g_contentHit.m_kind == hit.m_kind)
             Attempt([&] { RunCommand(command, hit, point); });
         QCursor::setPos(ToScreen(view, AcroView::PointToDevice(view, spot)));

@@ -7,7 +7,7 @@
 #include "plugin/util/cos_access.h"
 #include "plugin/util/cos_utils.h"
 
-#include <unordered_set>
+#include <unordered_map>
 
 namespace {
 
@@ -35,6 +35,14 @@ struct Enclosure {
     std::int64_t* budget = nullptr; ///< Pays for the content's elements; null when they are free.
 };
 
+/// What one hit test knows of a form, however often that is drawn.
+struct KnownForm {
+    CosObj stream;
+    FixedMatrix matrix;
+    FixedRect bbox;
+    bool searched = false;
+};
+
 /// One hit test. Each Search function answers true when it has made the hit.
 class HitSearch {
 public:
@@ -57,8 +65,9 @@ private:
     bool HitTestContent(ContentRef content, const Enclosure& enclosure);
     bool SearchElement(ElementRef element, ElementType type, const Enclosure& enclosure);
     bool SearchText(ElementRef text, const Enclosure& enclosure);
-    bool SearchForm(ElementRef form, const Enclosure& enclosure);
-    bool SearchInsideForm(ElementRef form, CosObj stream, Enclosure inside);
+    bool SearchForm(ElementRef element, const Enclosure& enclosure);
+    bool SearchInsideForm(ElementRef element, KnownForm& form, Enclosure inside);
+    KnownForm& Know(CosObj stream);
 
     /// Runs a search with the object at the end of the chain.
     bool Within(CosObj object, std::invocable auto search)
@@ -80,7 +89,7 @@ private:
     HitQuery m_query;
     HitResult m_result;
     std::vector<CosObj> m_chain;
-    std::unordered_set<std::int32_t> m_searchedForms;
+    std::unordered_map<std::int32_t, KnownForm> m_forms; ///< By object number.
     // Apart, so that a page with very many forms does not use it up before the one under the point.
     std::int64_t m_budgetUnderPoint = kRepeatBudget;
     std::int64_t m_budgetElsewhere = kRepeatBudget;
@@ -129,13 +138,14 @@ bool HitSearch::HitTestAppearanceEntry(CosObj entry, const FixedRect& annotBox, 
 
 bool HitSearch::SearchAppearance(CosObj stream, const FixedRect& annotBox, int turn)
 {
-    const FixedMatrix upright = AcroSupport::ConcatMatrices(GetPageRotationMatrix(turn), GetFormMatrix(stream));
-    const FixedRect bounds = AcroSupport::TransformRect(upright, GetFormBBox(stream).value_or(FixedRect{}));
+    KnownForm& form = Know(stream);
+    const FixedMatrix upright = AcroSupport::ConcatMatrices(GetPageRotationMatrix(turn), form.matrix);
+    const FixedRect bounds = AcroSupport::TransformRect(upright, form.bbox);
     const FixedMatrix matrix = AcroSupport::ConcatMatrices(FitRect(bounds, annotBox), upright);
     const Area area{annotBox, ComputeHitInsets(annotBox, annotBox, {}, m_query.margin)};
 
-    const OwnedElement form(PDFEditWrite::CreateForm(stream, GetFormResources(stream), matrix));
-    if (SearchInsideForm(form.get(), stream, {matrix, area, kAppearanceLevel + 1, true}))
+    const OwnedElement element(PDFEditWrite::CreateForm(stream, GetFormResources(stream), matrix));
+    if (SearchInsideForm(element.get(), form, {matrix, area, kAppearanceLevel + 1, true}))
         return true;
     if (!g_findForms || !Choose(area))
         return false;
@@ -146,7 +156,7 @@ bool HitSearch::SearchAppearance(CosObj stream, const FixedRect& annotBox, int t
 
 bool HitSearch::HitTestContent(ContentRef content, const Enclosure& enclosure)
 {
-    // Marked content that is never ended nests as deep as the content is long, so this does not recurse.
+    // Marked content that is never ended can nest very deep, so this does not recurse.
     struct Position {
         ContentRef content;
         int count;
@@ -219,37 +229,45 @@ bool HitSearch::SearchText(ElementRef text, const Enclosure& enclosure)
     return false;
 }
 
-bool HitSearch::SearchForm(ElementRef form, const Enclosure& enclosure)
+bool HitSearch::SearchForm(ElementRef element, const Enclosure& enclosure)
 {
-    const CosObj stream = PDFEditRead::CosObjOfForm(form);
-    const FixedMatrix own = AcroSupport::ConcatMatrices(PDFEditRead::MatrixOf(form), GetFormMatrix(stream));
+    KnownForm& form = Know(PDFEditRead::CosObjOfForm(element));
+    const FixedMatrix own = AcroSupport::ConcatMatrices(PDFEditRead::MatrixOf(element), form.matrix);
     const FixedMatrix matrix = AcroSupport::ConcatMatrices(enclosure.matrix, own);
-    const Area area = AreaIn(enclosure, AcroSupport::TransformRect(matrix, GetFormBBox(stream).value_or(FixedRect{})));
+    const Area area = AreaIn(enclosure, AcroSupport::TransformRect(matrix, form.bbox));
 
-    if (SearchInsideForm(form, stream, {matrix, area, enclosure.level + 1, enclosure.inAnnot}))
+    if (SearchInsideForm(element, form, {matrix, area, enclosure.level + 1, enclosure.inAnnot}))
         return true;
     if (!g_findForms || !Choose(area))
         return false;
     CContentHit hit = NewHit(enclosure.inAnnot ? HIT_ANNOT_FORM : HIT_PAGE_FORM, area, enclosure, own);
-    ReadFormFacts(hit, form);
+    ReadFormFacts(hit, element);
     return Accept(std::move(hit));
 }
 
-bool HitSearch::SearchInsideForm(ElementRef form, CosObj stream, Enclosure inside)
+bool HitSearch::SearchInsideForm(ElementRef element, KnownForm& form, Enclosure inside)
 {
     if (m_chain.size() >= kMaxChainLength)
         return false;
-    if (!m_searchedForms.insert(Cos::ObjectNumber(stream)).second) {
+    if (std::exchange(form.searched, true)) {
         inside.budget = Contains(inside.area.box, m_query.point) ? &m_budgetUnderPoint : &m_budgetElsewhere;
         *inside.budget -= kCostOfEnteringForm;
-        const auto isThisForm = [stream](CosObj outer) { return Cos::Equal(outer, stream); };
+        const auto isThisForm = [&form](CosObj outer) { return Cos::Equal(outer, form.stream); };
         if (*inside.budget < 0 || std::ranges::any_of(m_chain, isThisForm))
             return false;
     }
-    return Within(stream, [&] {
-        const OwnedFormContent content(PDFEditWrite::AcquireFormContent(form));
+    return Within(form.stream, [&] {
+        const OwnedFormContent content(PDFEditWrite::AcquireFormContent(element));
         return HitTestContent(content.get(), inside);
     });
+}
+
+KnownForm& HitSearch::Know(CosObj stream)
+{
+    const auto [known, isNew] = m_forms.try_emplace(Cos::ObjectNumber(stream));
+    if (isNew)
+        known->second = {stream, GetFormMatrix(stream), GetFormBBox(stream).value_or(FixedRect{})};
+    return known->second;
 }
 
 Area HitSearch::AreaIn(const Enclosure& enclosure, const FixedRect& box) const

@@ -168,6 +168,23 @@ TEST_F(SpannerTool, PopupComesAfterAPauseAndStaysWhileOnTheSameObject)
     EXPECT_GT(InfoPopupRect().height(), box.height()) << "by the line for the overlap level";
 }
 
+TEST_F(SpannerTool, NoPopupComesWhenSwitchedOffOrOnceThePageIsTurned)
+{
+    constexpr int kLongerThanTheDelay = 1300;
+    AddPile();
+    AddPile();
+    Start();
+    HitAt({150, 150});
+    AcroView::GoToPage(bench.PageView(), 1);
+    QTest::qWait(kLongerThanTheDelay);
+    EXPECT_FALSE(Shows(kPopupColor));
+
+    g_showInfoPopups = false;
+    HitAt({150, 150});
+    QTest::qWait(kLongerThanTheDelay);
+    EXPECT_FALSE(Shows(kPopupColor));
+}
+
 TEST_F(SpannerTool, ClickForInfoShowsAndHidesThePopup)
 {
     g_clickForInfo = true;
