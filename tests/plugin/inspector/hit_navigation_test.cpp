@@ -84,15 +84,15 @@ TEST_F(HitNavigation, ASecondVisitExpandsTheNodeAndAHiddenWindowComesBack)
 TEST_F(HitNavigation, AClickLeavesThePageViewAndTheOutlineAsTheyAre)
 {
     pdf.AddPage();
-    pdf.AddPage("", "/Annots [" + Ref(pdf.Add("<< /Type /Annot /Subtype /Link /Rect [20 20 590 770] >>")) + ']');
+    pdf.AddPage("", "/Annots [" + Ref(pdf.Add("<< /Type /Annot /Subtype /Link /Rect [20 280 120 405] >>")) + ']');
     g_showLevels = g_showInfoPopups = false;
     Start();
     AcroView::GoToPage(bench.PageView(), 1);
     bench.SetZoom(4.0);
-    HitAt({580, 400});
+    HitAt({70, 400}); // Only the top of the annotation is in view.
     const QImage before = Screen();
 
-    EXPECT_EQ(Clicked({580, 400}), "Pages/Kids/[1]/Annots/[0]");
+    EXPECT_EQ(Clicked({70, 400}), "Pages/Kids/[1]/Annots/[0]");
     EXPECT_EQ(Screen(), before);
 }
 
