@@ -17,6 +17,14 @@ pdf_xref_entry* FindEntry(pdf_document* pdf, int number)
     return entry != nullptr && (entry->type == 'n' || entry->type == 'o') ? entry : nullptr;
 }
 
+ObjPtr ParseAgain(pdf_document* pdf, const pdf_xref_entry& entry)
+{
+    return Make([&](fz_context* ctx) {
+        fz_seek(ctx, pdf->file, entry.ofs, SEEK_SET);
+        return pdf_parse_ind_obj(ctx, pdf, pdf->file, nullptr, nullptr, nullptr, nullptr);
+    });
+}
+
 void CheckFits(pdf_obj* container, pdf_obj* value, int depth = 1)
 {
     if (!IsDirectContainer(value))
@@ -293,7 +301,10 @@ std::int64_t ObjectStore::DeclaredLength(int number)
 {
     if (const auto known = m_declaredLengths.find(number); known != m_declaredLengths.end())
         return known->second;
-    pdf_obj* length = Resolve(pdf_dict_get(Context(), Load(number).value().obj, PDF_NAME(Length)));
+    // A repair replaces an indirect /Length with one that takes in the line end after the data.
+    const pdf_xref_entry entry = Load(number).value();
+    const ObjPtr dict = m_repaired && !IsNew(entry) ? ParseAgain(Pdf(), entry) : Keep(entry.obj);
+    pdf_obj* length = Resolve(pdf_dict_get(Context(), dict.get(), PDF_NAME(Length)));
     return m_declaredLengths[number] = pdf_is_int(Context(), length) ? pdf_to_int64(Context(), length) : 0;
 }
 

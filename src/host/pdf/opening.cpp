@@ -79,6 +79,21 @@ void TryRepair(pdf_document* pdf)
     });
 }
 
+/// A repair reads objects before the password is known, and afterwards decrypts the encryption dictionary too.
+void ReloadWithKey(pdf_document* pdf)
+{
+    pdf_crypt* const cipher = pdf->crypt;
+    if (cipher == nullptr || !pdf->repair_attempted)
+        return;
+    Call([&](fz_context* ctx) {
+        pdf_clear_xref(ctx, pdf);
+        pdf->crypt = nullptr;
+        pdf_resolve_indirect(ctx, pdf_dict_get(ctx, pdf_trailer(ctx, pdf), PDF_NAME(Encrypt)));
+        pdf->crypt = cipher;
+        pdf_repair_obj_stms(ctx, pdf);
+    });
+}
+
 } // namespace
 
 OpenedPdf OpenPdf(const QString& path, const Document::PasswordPrompt& prompt)
@@ -89,6 +104,7 @@ OpenedPdf OpenPdf(const QString& path, const Document::PasswordPrompt& prompt)
         return {};
     if (!HasPageTree(pdf.get()) && !pdf->repair_attempted)
         TryRepair(pdf.get());
+    ReloadWithKey(pdf.get());
     if (!HasPageTree(pdf.get()))
         throw Error(ErrorCode::DamagedDocument, "It has no catalog with a page tree (/Pages).");
     return {std::move(pdf), *password};

@@ -14,7 +14,6 @@ constexpr std::size_t kMembersPerObjectStream = 200;
 constexpr std::size_t kCopyStep = 64 * 1024;
 /// A file's first table should be of one piece, but not at the price of millions of free entries.
 constexpr int kLargestFilledGap = 10'000;
-constexpr std::string_view kStreamEnd = "\nendstream\nendobj\n";
 
 std::string Deflate(std::string_view data)
 {
@@ -33,6 +32,18 @@ bool IsEncryptionDict(pdf_document* pdf, int number)
     return number == pdf_to_num(Context(), pdf_dict_get(Context(), pdf_trailer(Context(), pdf), PDF_NAME(Encrypt)));
 }
 
+/// The stream's dictionary itself when its /Length is right, else a corrected copy.
+ObjPtr WithTrueLength(Document& document, int number, pdf_obj* dict)
+{
+    const std::int64_t length = StoredLength(document, number);
+    pdf_obj* declared = document.Objects().Resolve(pdf_dict_get(Context(), dict, PDF_NAME(Length)));
+    if (pdf_is_int(Context(), declared) && pdf_to_int64(Context(), declared) == length)
+        return Keep(dict);
+    ObjPtr copy = ShallowCopy(dict);
+    Call([&](fz_context* ctx) { pdf_dict_put_int(ctx, copy.get(), PDF_NAME(Length), length); });
+    return copy;
+}
+
 } // namespace
 
 SectionWriter::SectionWriter(Document& document, const NumberSet& changed, ReplacementFile& file)
@@ -41,10 +52,10 @@ SectionWriter::SectionWriter(Document& document, const NumberSet& changed, Repla
 }
 
 /// `value` is the entry's object, or a corrected copy of it. `encrypt` is false inside an object stream.
-std::string SectionWriter::TextOf(int number, const pdf_xref_entry& entry, pdf_obj* value, bool encrypt)
+std::string SectionWriter::TextOf(int number, const pdf_xref_entry& entry, pdf_obj* value, SourceText source,
+                                  bool encrypt) const
 {
     pdf_document* pdf = m_document.Pdf();
-    SourceText source = IsNew(entry) ? SourceText() : m_source.TextOf(number, entry);
 
     // The text of a file that needed repair is not to be trusted, and that of a reference is cut short.
     const bool untouched = value == entry.obj && !m_changed.Contains(number) && !pdf->repair_attempted;
@@ -69,29 +80,27 @@ void SectionWriter::Write(int number)
     const std::optional<pdf_xref_entry> entry = m_document.Objects().Load(number);
     if (!entry)
         return;
-    BeginObject(number, GenerationOf(*entry));
+    SourceText source = m_source.TextOf(number, *entry);
+
+    // Where the table and the object disagree, references go by the object; but the key was made from the table.
+    const bool encrypted = m_document.Pdf()->crypt != nullptr;
+    BeginObject(number, source.generation && !encrypted ? *source.generation : GenerationOf(*entry));
+
+    const ObjPtr value = IsStream(*entry) ? WithTrueLength(m_document, number, entry->obj) : Keep(entry->obj);
+    m_file.Write(TextOf(number, *entry, value.get(), std::move(source), true));
     if (IsStream(*entry))
-        WriteStream(number, *entry);
-    else
-        m_file.Write(TextOf(number, *entry, entry->obj, true) + "\nendobj\n");
+        WriteStreamData(number);
+    m_file.Write("\nendobj\n");
 }
 
-void SectionWriter::WriteStream(int number, const pdf_xref_entry& entry)
+void SectionWriter::WriteStreamData(int number)
 {
-    const std::int64_t length = StoredLength(m_document, number);
-    pdf_obj* declared = m_document.Objects().Resolve(pdf_dict_get(Context(), entry.obj, PDF_NAME(Length)));
-    ObjPtr dict = Keep(entry.obj);
-    if (!pdf_is_int(Context(), declared) || pdf_to_int64(Context(), declared) != length) {
-        dict = ShallowCopy(entry.obj);
-        Call([&](fz_context* ctx) { pdf_dict_put_int(ctx, dict.get(), PDF_NAME(Length), length); });
-    }
-    m_file.Write(TextOf(number, entry, dict.get(), true) + "\nstream\n");
-
+    m_file.Write("\nstream\n");
     const std::unique_ptr<ReadStream> data = OpenOwnData(m_document, number, StreamMode::Stored);
     std::array<char, kCopyStep> buffer;
     while (const std::size_t count = data->Read(buffer))
         m_file.Write({buffer.data(), count});
-    m_file.Write(kStreamEnd);
+    m_file.Write("\nendstream");
 }
 
 void SectionWriter::WritePacked(const std::vector<int>& numbers)
@@ -119,7 +128,7 @@ void SectionWriter::WriteObjectStream(std::span<const int> members)
         const pdf_xref_entry entry = m_document.Objects().Load(member).value();
         m_entries[member] = {Entry::InObjectStream, number, index++};
         offsets += to_string(member) + ' ' + to_string(texts.size()) + '\n';
-        texts += TextOf(member, entry, entry.obj, false) + '\n';
+        texts += TextOf(member, entry, entry.obj, m_source.TextOf(member, entry), false) + '\n';
     }
     const std::string data = EncryptStream(m_document.Pdf(), {number, 0}, PDF_NULL, Deflate(offsets + texts));
     WriteOwnStream(number,
@@ -134,7 +143,7 @@ void SectionWriter::WriteOwnStream(int number, const std::string& dict, std::str
     BeginObject(number, 0);
     m_file.Write(dict + "\nstream\n");
     m_file.Write(data);
-    m_file.Write(kStreamEnd);
+    m_file.Write("\nendstream\nendobj\n");
 }
 
 void SectionWriter::WriteFree(int number, int generation)

@@ -43,8 +43,8 @@ private:
         int generationOrIndex = 0;
     };
 
-    std::string TextOf(int number, const pdf_xref_entry& entry, pdf_obj* value, bool encrypt);
-    void WriteStream(int number, const pdf_xref_entry& entry);
+    std::string TextOf(int number, const pdf_xref_entry& entry, pdf_obj* value, SourceText source, bool encrypt) const;
+    void WriteStreamData(int number);
     void WriteObjectStream(std::span<const int> members);
     void BeginObject(int number, int generation);
     void WriteOwnStream(int number, const std::string& dict, std::string_view data);

@@ -1,6 +1,7 @@
 #include "host/pdf/source_file.h"
 
 #include "host/pdf/numbers.h"
+#include "host/pdf/object_store.h"
 
 namespace host {
 namespace {
@@ -95,6 +96,19 @@ SourceText ReadValue(pdf_document* pdf, fz_stream* stream)
     return source;
 }
 
+SourceText ReadIndirectObject(pdf_document* pdf, std::int64_t offset)
+{
+    Seek(pdf->file, offset);
+    if (Lex(pdf, pdf->file) != PDF_TOK_INT || Lex(pdf, pdf->file) != PDF_TOK_INT)
+        return {};
+    const auto generation = static_cast<int>(std::clamp<std::int64_t>(pdf->lexbuf.base.i, 0, PDF_MAX_GEN_NUMBER));
+    if (Lex(pdf, pdf->file) != PDF_TOK_OBJ)
+        return {};
+    SourceText source = ReadValue(pdf, pdf->file);
+    source.generation = generation;
+    return source;
+}
+
 } // namespace
 
 std::string ReadSource(pdf_document* pdf, std::int64_t offset, std::size_t size)
@@ -116,12 +130,7 @@ SourceText SourceReader::TextOf(int number, const pdf_xref_entry& entry)
     try {
         if (entry.type == 'o')
             return TextOfMember(number, static_cast<int>(entry.ofs));
-        Seek(m_pdf->file, entry.ofs);
-        for (const pdf_token expected : {PDF_TOK_INT, PDF_TOK_INT, PDF_TOK_OBJ}) {
-            if (Lex(m_pdf, m_pdf->file) != expected)
-                return {};
-        }
-        return ReadValue(m_pdf, m_pdf->file);
+        return IsNew(entry) ? SourceText() : ReadIndirectObject(m_pdf, entry.ofs);
     } catch (const Error&) {
         // The object can still be written from what MuPDF has made of it.
         return {};

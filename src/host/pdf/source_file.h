@@ -21,6 +21,7 @@ using RealSpellings = std::unordered_map<float, std::string>;
 struct SourceText {
     std::string text; ///< Empty unless it is well formed.
     RealSpellings reals;
+    std::optional<int> generation; ///< From the object's own header.
 };
 
 /// Finds the text of objects. It is quickest to ask for the members of one object stream together.
@@ -28,7 +29,7 @@ class SourceReader {
 public:
     explicit SourceReader(pdf_document* pdf) : m_pdf(pdf) {}
 
-    /// Empty when it cannot be found.
+    /// Empty for a new object, and for one that cannot be found.
     SourceText TextOf(int number, const pdf_xref_entry& entry);
 
 private:

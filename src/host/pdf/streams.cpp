@@ -67,7 +67,8 @@ StreamPtr OpenUndecoded(Document& document, int number, bool asStored)
     }
     const std::int64_t length = StoredLength(document, number);
     StreamPtr stored(Call([&](fz_context* ctx) { return fz_open_null_filter(ctx, pdf->file, length, entry.stm_ofs); }));
-    if (asStored)
+    // An empty stream lacks the initialisation vector that AES would ask for.
+    if (asStored || length == 0)
         return stored;
     return DecryptStream(pdf, {number, GenerationOf(entry)}, entry.obj, std::move(stored));
 }

@@ -14,7 +14,10 @@ protected:
     static constexpr Placement kDirect = Placement::Direct;
     static constexpr Placement kIndirect = Placement::Indirect;
 
-    void Open(const QByteArray& pdf) { OpenFile(m_host.WriteFile("test.pdf", pdf)); }
+    void Open(const QByteArray& pdf, const QString& password = {})
+    {
+        OpenFile(m_host.WriteFile("test.pdf", pdf), password);
+    }
     void OpenFile(const QString& path, const QString& password = {})
     {
         m_document = &m_host.Open(path, password);
@@ -77,10 +80,17 @@ protected:
     CosDoc m_doc = CosDoc::None;
 };
 
-/// Damages the file so that the cross-reference entry of this object points at another.
+inline constexpr int kXrefEntrySize = 20;
+
+/// Where a built file has the cross-reference entry of this object.
+inline qsizetype XrefEntryAt(const QByteArray& pdf, int number)
+{
+    return pdf.lastIndexOf("0000000000 65535 f") + number * kXrefEntrySize;
+}
+
+/// Damages the file so that the entry of this object points at the catalog.
 inline QByteArray WithWrongOffset(QByteArray pdf, int number)
 {
-    constexpr int kEntrySize = 20;
-    const qsizetype table = pdf.lastIndexOf("0000000000 65535 f");
-    return pdf.replace(table + number * kEntrySize, kEntrySize, pdf.mid(table + kEntrySize, kEntrySize));
+    const QByteArray catalogEntry = pdf.mid(XrefEntryAt(pdf, PdfBuilder::kCatalog), kXrefEntrySize);
+    return pdf.replace(XrefEntryAt(pdf, number), kXrefEntrySize, catalogEntry);
 }

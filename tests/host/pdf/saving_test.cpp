@@ -57,7 +57,15 @@ void PrintTo(const FileKind& kind, std::ostream* out)
     *out << kind.name;
 }
 
-class SavingEachKind : public Saving, public testing::WithParamInterface<FileKind> {};
+class SavingEachKind : public Saving, public testing::WithParamInterface<FileKind> {
+protected:
+    QString MakeFile()
+    {
+        const QStringList options = QString(GetParam().qpdfOptions).split(' ');
+        m_password = options.contains("user") ? "user" : "";
+        return ThroughQpdf(options);
+    }
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SavingEachKind,
@@ -73,9 +81,7 @@ TEST_P(SavingEachKind, EditsSurviveSaveSaveSaveAsAndSave)
     m_pdf.AddPage("BT ET");
     m_pdf.AddToCatalog("/Metadata " + Ref(metadata) + " /Kept " + Ref(m_pdf.Add("[(kept)]")) + " /Dropped "
                        + Ref(m_pdf.AddStream("", "dropped")) + " /Direct << /Old (old) >>");
-    const QStringList options = QString(GetParam().qpdfOptions).split(' ');
-    m_password = options.contains("user") ? "user" : "";
-    OpenFile(ThroughQpdf(options), m_password);
+    OpenFile(MakeFile(), m_password);
     const CosObj direct = Get("Direct");
     const CosObj dropped = Get("Dropped");
     EXPECT_EQ(Read(Get("Metadata")), "<old/>");
@@ -114,6 +120,23 @@ TEST_P(SavingEachKind, EditsSurviveSaveSaveSaveAsAndSave)
     expectEdits();
     EXPECT_EQ(SavedData(dropped), "dropped");
     EXPECT_EQ(ReadWholeFile(original), originalBytes);
+}
+
+TEST_P(SavingEachKind, ADamagedOneIsRepairedAndWrittenAnew)
+{
+    m_pdf.AddPage();
+    m_pdf.AddToCatalog("/Text (text) /S " + Ref(m_pdf.AddStream("/Note (note)", "data")));
+    Open(ReadWholeFile(MakeFile()).replace("startxref", "startxxxx"), m_password);
+    EXPECT_EQ(m_document->Flags(), DOC_WAS_REPAIRED);
+    Put(Root(), "New", Stream("new"));
+    m_document->Save();
+    ExpectSound();
+    EXPECT_THAT(Saved(Root()), HasSubstr("(text)"));
+    EXPECT_THAT(Saved(Get("S")), HasSubstr("(note)"));
+    EXPECT_EQ(SavedData(Get("S")) + SavedData(Get("New")), "datanew");
+
+    Put(Root(), "A", Integer(1));
+    ExpectAppends();
 }
 
 TEST_F(Saving, WritesWhatIsAttachedAndNothingElse)
@@ -175,16 +198,19 @@ TEST_F(Saving, AStringIsWrittenInHexadecimalWhenAsked)
     EXPECT_THAT(Bytes().toStdString(), HasSubstr("/Text <4869>"));
 }
 
-TEST_F(Saving, ARepairedDocumentIsWrittenAnew)
+TEST_F(Saving, FaultsOfTheTableThatShowLateAreMended)
 {
     const int page = m_pdf.AddPage("BT ET");
     const QByteArray sound = m_pdf.Build();
-    for (const QByteArray& damaged : {sound.left(sound.lastIndexOf("startxref")), WithWrongOffset(sound, page)}) {
+    const auto withEntryEnd = [&](int number, const char* generationAndType) {
+        return QByteArray(sound).replace(XrefEntryAt(sound, number) + 11, 7, generationAndType);
+    };
+    for (const QByteArray& damaged :
+         {WithWrongOffset(sound, page), withEntryEnd(page, "00001 n"), withEntryEnd(PdfBuilder::kPages, "00000 f")}) {
         Open(damaged);
-        m_document->Save();
+        m_document->SaveAs(m_document->Path());
         ExpectSound();
-        Put(Root(), "A", Integer(1));
-        ExpectAppends();
+        EXPECT_THAT(Saved(Cos::ObjectByNumber(m_doc, page)), HasSubstr("/Type /Page"));
     }
 }
 
