@@ -14,10 +14,11 @@ namespace {
 constexpr int kImageWidth = 280;
 constexpr int kImageHeight = 200;
 
-constexpr const char* kHeading = R"(q 0 660 612 132 re W n /Dusk sh Q
-BT 1 g /Bold 34 Tf 48 728 Td (PDFVellumKit) Tj
+// The tool finds what is painted first, so backgrounds are painted last, as tints.
+constexpr const char* kHeading = R"(BT 0.16 0.2 0.45 rg /Bold 34 Tf 48 728 Td (PDFVellumKit) Tj
 /Regular 14 Tf 0 -28 Td (See what a page is made of, and change it.) Tj ET
 q 0.95 0 0 0.95 516 726 cm /Rosette Do Q
+q /Tint gs 0 660 612 132 re W n /Dawn sh Q
 BT 0.2 0.23 0.3 rg /Regular 12 Tf 18 TL 48 620 Td
 (Switch on the Spanner Tool in the toolbar, and point at anything on this page.) Tj
 (Rest the pointer to read about the object. Click to find it in the tree of the document.) '
@@ -58,9 +59,9 @@ QByteArray DrawCards()
     for (int i = 0; const Card& card : kCards) {
         const QPoint corner(48 + i % kColumns * 176, 336 - i / kColumns * 232);
         content += "q 1 0 0 1 " + QByteArray::number(corner.x()) + ' ' + QByteArray::number(corner.y()) + " cm\n"
-                   + "0.95 0.96 0.98 rg 0 0 164 220 re f\n" + "BT 0.16 0.2 0.45 rg /Bold 14 Tf 12 194 Td (" + card.title
-                   + ") Tj\n" + "0.45 0.48 0.55 rg /Regular 10 Tf 0 -16 Td (" + card.caption + ") Tj ET\n"
-                   + "1 0 0 1 12 12 cm\n" + card.drawing + "\nQ\n";
+                   + "BT 0.16 0.2 0.45 rg /Bold 14 Tf 12 194 Td (" + card.title + ") Tj\n"
+                   + "0.45 0.48 0.55 rg /Regular 10 Tf 0 -16 Td (" + card.caption + ") Tj ET\n" + "q 1 0 0 1 12 12 cm\n"
+                   + card.drawing + "\nQ\n/Tint gs 0.95 0.96 0.98 rg 0 0 164 220 re f Q\n";
         ++i;
     }
     return content;
@@ -146,11 +147,12 @@ QByteArray BuildSample()
     entries += " /Mono " + Ref(AddFont(pdf, "Courier"));
     entries += " >> /XObject << /Hills " + Ref(AddImage(pdf));
     entries += " /Rosette " + Ref(AddRosette(pdf));
-    entries += " >> /Shading << /Dusk "
-               + Ref(AddShading(pdf, "/ShadingType 2 /Coords [0 0 612 0]", "0.12 0.16 0.4", "0.42 0.25 0.58"));
+    entries += " >> /Shading << /Dawn "
+               + Ref(AddShading(pdf, "/ShadingType 2 /Coords [0 0 612 0]", "0.72 0.84 0.98", "1 0.93 0.86"));
     entries +=
         " /Glow " + Ref(AddShading(pdf, "/ShadingType 3 /Coords [50 98 0 70 75 62]", "0.8 0.97 0.95", "0.1 0.35 0.62"));
-    entries += " >> /ExtGState << /Glass << /Type /ExtGState /ca 0.8 >> >> >>";
+    entries +=
+        " >> /ExtGState << /Glass << /Type /ExtGState /ca 0.8 >> /Tint << /Type /ExtGState /BM /Multiply >> >> >>";
     entries += " /Annots " + AddAnnotations(pdf, bold);
     pdf.AddPage(kHeading + DrawCards() + kFooting, entries);
     return pdf.Build();
