@@ -26,8 +26,8 @@ FixedRect BoxOf(const Item& item, const State& inherited);
 FixedRect BoxAround(const Items& items, const State& inherited)
 {
     Bounds bounds;
-    for (const Item& item : items) {
-        if (const FixedRect box = BoxOf(item, inherited); box != FixedRect{}) {
+    for (const Item* item = items.first; item != nullptr; item = item->next) {
+        if (const FixedRect box = BoxOf(*item, inherited); box != FixedRect{}) {
             bounds.Add({FixedToFloat(box.left), FixedToFloat(box.bottom)});
             bounds.Add({FixedToFloat(box.right), FixedToFloat(box.top)});
         }
@@ -60,9 +60,9 @@ Content& Element::Inner()
 
 Content::Content(const Items& items, const State& inherited)
 {
-    m_elements.reserve(items.size());
-    for (const Item& item : items)
-        m_elements.emplace_back(&item, inherited);
+    m_elements.reserve(items.count);
+    for (const Item* item = items.first; item != nullptr; item = item->next)
+        m_elements.emplace_back(item, inherited);
 }
 
 Content::Content(std::shared_ptr<const ParsedContent> parsed, std::unique_ptr<const State> inherited)

@@ -4,6 +4,8 @@
 
 #include "host/content/items.h"
 
+#include <vector>
+
 namespace host {
 
 class Content;

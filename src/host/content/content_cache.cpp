@@ -12,13 +12,13 @@
 namespace host {
 namespace {
 
-constexpr std::size_t kMaxContentSize = 128 << 20;
+constexpr qsizetype kMaxContentSize = 128 << 20;
 constexpr std::size_t kChunkSize = 1 << 16;
 constexpr std::size_t kMaxCacheWeight = 2 * ItemBuilder::kMaxWeight;
 constexpr std::size_t kMaxVariants = 64;
 
 /// Takes what can be read of a damaged stream.
-void AppendStream(std::string& bytes, pdf_obj* stream)
+void AppendStream(QByteArray& bytes, pdf_obj* stream)
 try {
     if (bytes.size() >= kMaxContentSize || !pdf_is_stream(Context(), stream)
         || FiltersOf(stream).size() > kLongestFilterChain)
@@ -35,9 +35,9 @@ try {
 }
 
 /// Of a stream, or of an array of streams.
-std::string ReadContents(pdf_obj* contents)
+QByteArray ReadContents(pdf_obj* contents)
 {
-    std::string bytes;
+    QByteArray bytes;
     AppendStream(bytes, contents);
     for (int i = 0; i < pdf_array_len(Context(), contents); ++i) {
         AppendStream(bytes, pdf_array_get(Context(), contents, i));
@@ -67,7 +67,7 @@ std::shared_ptr<const ParsedContent> ContentCache::OfPage(const Page& page)
     if (auto found = Find(key, initial))
         return found;
 
-    const std::string bytes = ReadContents(Entry(FromHandle(page.Object()).get(), "Contents"));
+    const QByteArray bytes = ReadContents(Entry(FromHandle(page.Object()).get(), "Contents"));
     const ObjPtr dictionary = FromHandle(page.Resources());
     const Bounds clip(page.CropBox().topLeft(), page.CropBox().bottomRight());
     return Store(key, Interpret(bytes, Resources(m_document, dictionary.get()), clip, initial));
@@ -104,9 +104,9 @@ std::shared_ptr<const ParsedContent> ContentCache::Find(const Key& key, const Te
     return found != variants->second.end() ? *found : nullptr;
 }
 
-std::shared_ptr<const ParsedContent> ContentCache::Store(const Key& key, ParsedContent parsed)
+std::shared_ptr<const ParsedContent> ContentCache::Store(const Key& key, std::unique_ptr<ParsedContent> parsed)
 {
-    if (m_weight + parsed.weight > kMaxCacheWeight)
+    if (m_weight + parsed->weight > kMaxCacheWeight)
         Clear();
     Variants& variants = m_contents[key];
     if (variants.size() == kMaxVariants) {
@@ -114,8 +114,8 @@ std::shared_ptr<const ParsedContent> ContentCache::Store(const Key& key, ParsedC
         m_weight -= variants.back()->weight;
         variants.pop_back();
     }
-    m_weight += parsed.weight;
-    return variants.emplace_back(std::make_shared<const ParsedContent>(std::move(parsed)));
+    m_weight += parsed->weight;
+    return variants.emplace_back(std::move(parsed));
 }
 
 } // namespace host

@@ -34,7 +34,7 @@ private:
     explicit ContentCache(Document& document);
 
     std::shared_ptr<const ParsedContent> Find(const Key& key, const TextParameters& inherited) const;
-    std::shared_ptr<const ParsedContent> Store(const Key& key, ParsedContent parsed);
+    std::shared_ptr<const ParsedContent> Store(const Key& key, std::unique_ptr<ParsedContent> parsed);
 
     Document& m_document;
     std::map<Key, Variants> m_contents;

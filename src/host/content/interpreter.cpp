@@ -33,12 +33,6 @@ void SetColor(Painter& p, const Operands& o)
     color = ChangedColor(color.get(), o, p.GetResources());
 }
 
-template <std::optional<float> TextParameters::*parameter>
-void SetTextParameter(Painter& p, const Operands& o)
-{
-    p.GetState()->text.*parameter = o.numbers[0];
-}
-
 template <PaintOps paintOps>
 void Paint(Painter& p, const Operands&)
 {
@@ -54,14 +48,13 @@ void CloseAndPaint(Painter& p, const Operands&)
 
 void SetFont(Painter& p, const Operands& o)
 {
-    TextParameters& text = p.GetState()->text;
-    text.font = ObjectKey{p.GetResources().HandleOf(p.GetResources().Find("Font", o.name))};
-    text.fontSize = o.numbers[0];
+    const CosObj font = p.GetResources().HandleOf(p.GetResources().Find("Font", o.name));
+    p.SetTextParameters({.font = ObjectKey{font}, .fontSize = o.numbers[0]});
 }
 
 void StartLineAndSetLeading(Painter& p, const Operands& o)
 {
-    p.GetState()->text.leading = -o.numbers[1];
+    p.SetTextParameters({.leading = -o.numbers[1]});
     p.Text().StartLine(o.Point(0));
 }
 
@@ -73,8 +66,7 @@ void ShowOnNextLine(Painter& p, const Operands& o)
 
 void ShowSpacedOnNextLine(Painter& p, const Operands& o)
 {
-    p.GetState()->text.wordSpacing = o.numbers[0];
-    p.GetState()->text.charSpacing = o.numbers[1];
+    p.SetTextParameters({.charSpacing = o.numbers[1], .wordSpacing = o.numbers[0]});
     ShowOnNextLine(p, o);
 }
 
@@ -127,12 +119,12 @@ const std::unordered_map<std::string_view, Operator> kOperators{
     {"BT", {0, [](auto& p, auto&) { p.Text().SetMatrix({}); }}},
     {"ET", {0, [](auto& p, auto&) { p.EndText(); }}},
     {"Tf", {1, SetFont}},
-    {"Tc", {1, SetTextParameter<&TextParameters::charSpacing>}},
-    {"Tw", {1, SetTextParameter<&TextParameters::wordSpacing>}},
-    {"Tz", {1, SetTextParameter<&TextParameters::horizontalScale>}},
-    {"TL", {1, SetTextParameter<&TextParameters::leading>}},
-    {"Ts", {1, SetTextParameter<&TextParameters::rise>}},
-    {"Tr", {1, [](auto& p, auto& o) { p.GetState()->text.renderMode = WholeNumber(o.numbers[0]); }}},
+    {"Tc", {1, [](auto& p, auto& o) { p.SetTextParameters({.charSpacing = o.numbers[0]}); }}},
+    {"Tw", {1, [](auto& p, auto& o) { p.SetTextParameters({.wordSpacing = o.numbers[0]}); }}},
+    {"Tz", {1, [](auto& p, auto& o) { p.SetTextParameters({.horizontalScale = o.numbers[0]}); }}},
+    {"TL", {1, [](auto& p, auto& o) { p.SetTextParameters({.leading = o.numbers[0]}); }}},
+    {"Ts", {1, [](auto& p, auto& o) { p.SetTextParameters({.rise = o.numbers[0]}); }}},
+    {"Tr", {1, [](auto& p, auto& o) { p.SetTextParameters({.renderMode = WholeNumber(o.numbers[0])}); }}},
     {"Tm", {6, [](auto& p, auto& o) { p.Text().SetMatrix(o.Matrix()); }}},
     {"Td", {2, [](auto& p, auto& o) { p.Text().StartLine(o.Point(0)); }}},
     {"TD", {2, StartLineAndSetLeading}},
@@ -168,10 +160,10 @@ void Run(OperationReader& reader, Painter& painter)
 
 } // namespace
 
-ParsedContent Interpret(std::string_view bytes, const Resources& resources, const Bounds& clip,
-                        const TextParameters& inherited)
+std::unique_ptr<ParsedContent> Interpret(const QByteArray& bytes, const Resources& resources, const Bounds& clip,
+                                         const TextParameters& inherited)
 {
-    OperationReader reader(bytes);
+    OperationReader reader({bytes.begin(), bytes.end()});
     Painter painter(resources, clip, inherited);
     try {
         Run(reader, painter);

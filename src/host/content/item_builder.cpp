@@ -4,20 +4,27 @@ namespace host {
 
 void ItemBuilder::Add(Item item, std::size_t detailWeight)
 {
-    Weigh(item);
-    m_weight += detailWeight;
-    Innermost().push_back(std::move(item));
+    auto& storage = m_content->storage;
+    const bool hasNewState = storage.empty() || storage.back().state.constData() != item.state.constData();
+    m_content->weight += sizeof(Item) + detailWeight + (hasNewState ? sizeof(State) + sizeof(Color) : 0);
+
+    Item& added = storage.emplace_back(std::move(item));
+    OpenList& open = m_open.back();
+    Items& items = open.section ? std::get<Items>(open.section->details) : m_content->items;
+    (open.last ? open.last->next : items.first) = &added;
+    open.last = &added;
+    ++items.count;
 }
 
 void ItemBuilder::Open(Item section)
 {
-    if (m_open.size() == kMaxDepth) {
+    if (m_open.size() > kMaxDepth) {
         ++LeftOut(section.type);
         return;
     }
-    Weigh(section);
     section.details = Items{};
-    m_open.push_back(std::move(section));
+    Add(std::move(section));
+    m_open.push_back({&m_content->storage.back()});
 }
 
 void ItemBuilder::Close(ElementType type)
@@ -26,38 +33,13 @@ void ItemBuilder::Close(ElementType type)
         --LeftOut(type);
         return;
     }
-    if (std::ranges::find(m_open, type, &Item::type) == m_open.end())
-        return;
-    while (m_open.back().type != type)
-        CloseInnermost();
-    CloseInnermost();
-}
-
-Items ItemBuilder::Finish()
-{
-    while (!m_open.empty())
-        CloseInnermost();
-    return std::move(m_items);
-}
-
-Items& ItemBuilder::Innermost()
-{
-    return m_open.empty() ? m_items : std::get<Items>(m_open.back().details);
-}
-
-void ItemBuilder::CloseInnermost()
-{
-    Item section = std::move(m_open.back());
-    m_open.pop_back();
-    m_containersLeftOut = m_groupsLeftOut = 0;
-    Innermost().push_back(std::move(section));
-}
-
-void ItemBuilder::Weigh(const Item& item)
-{
-    m_weight += sizeof(Item);
-    if (std::exchange(m_lastState, item.state.constData()) != item.state.constData())
-        m_weight += sizeof(State) + sizeof(Color);
+    for (std::size_t depth = m_open.size() - 1; depth > 0; --depth) {
+        if (m_open[depth].section->type == type) {
+            m_open.resize(depth);
+            m_containersLeftOut = m_groupsLeftOut = 0;
+            return;
+        }
+    }
 }
 
 std::size_t& ItemBuilder::LeftOut(ElementType type)

@@ -2,6 +2,8 @@
 
 #include "host/content/items.h"
 
+#include <vector>
+
 namespace host {
 
 /// Collects the items of a content into their containers and groups.
@@ -17,23 +19,21 @@ public:
     /// Closes the innermost section of that type, if there is one, and those that are still open inside it.
     void Close(ElementType type);
 
-    bool IsFull() const { return m_weight > kMaxWeight; }
-    std::size_t Weight() const { return m_weight; }
-    /// Closes what is still open.
-    Items Finish();
+    bool IsFull() const { return m_content->weight > kMaxWeight; }
+    std::unique_ptr<ParsedContent> Finish() { return std::move(m_content); }
 
 private:
-    Items& Innermost();
-    void CloseInnermost();
-    void Weigh(const Item& item);
+    struct OpenList {
+        Item* section = nullptr; ///< Null at the top.
+        Item* last = nullptr;
+    };
+
     std::size_t& LeftOut(ElementType type);
 
-    Items m_items;
-    Items m_open;
+    std::unique_ptr<ParsedContent> m_content = std::make_unique<ParsedContent>();
+    std::vector<OpenList> m_open{1};
     std::size_t m_containersLeftOut = 0;
     std::size_t m_groupsLeftOut = 0;
-    std::size_t m_weight = 0;
-    const State* m_lastState = nullptr;
 };
 
 } // namespace host

@@ -4,8 +4,9 @@
 #include "host/content/state.h"
 #include "host/pdf/mupdf.h"
 
+#include <deque>
+#include <memory_resource>
 #include <variant>
-#include <vector>
 
 namespace host {
 
@@ -38,7 +39,12 @@ struct Shading {
 };
 
 struct Item;
-using Items = std::vector<Item>;
+
+/// The items at the top of a content, or in one of its sections.
+struct Items {
+    const Item* first = nullptr;
+    std::size_t count = 0;
+};
 
 struct Item {
     ElementType type = ElementType::Path;
@@ -46,13 +52,18 @@ struct Item {
     FixedMatrix matrix;
     SharedState state;
     std::variant<Path, std::unique_ptr<const TextRun>, std::unique_ptr<const Image>, Form, Shading, Items> details;
+    const Item* next = nullptr; ///< In the same list.
 };
 
 struct ParsedContent {
+    // The items of every depth lie side by side, which makes a walk quick, and never move.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::deque<Item> storage{&arena};
+
     Items items;
     /// The inherited parameters that went into the text boxes. Where they differ, these items do not fit.
     TextParameters assumed;
-    std::size_t weight = 0; ///< Roughly, the bytes that it takes.
+    std::size_t weight = 2048; ///< Roughly, the bytes that it takes; even an empty one takes some.
 };
 
 } // namespace host

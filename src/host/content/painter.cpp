@@ -87,6 +87,14 @@ void Painter::PaintPath(PaintOps paintOps)
         m_graphics.clip.Intersect(path.bounds);
 }
 
+void Painter::SetTextParameters(const TextParameters& changes)
+{
+    // Producers set them again for every run, which must not cost a state each time.
+    const TextParameters& current = m_graphics.state.constData()->text;
+    if (const TextParameters changed = changes.Over(current); changed != current)
+        m_graphics.state->text = changed;
+}
+
 void Painter::NextLine()
 {
     m_text.StartLine({0, -*UseTextParameters().leading});
@@ -155,9 +163,11 @@ void Painter::PaintImage(std::unique_ptr<const Image> image, std::size_t diction
     m_items.Add(std::move(item), sizeof(Image) + dictionaryWeight);
 }
 
-ParsedContent Painter::Finish()
+std::unique_ptr<ParsedContent> Painter::Finish()
 {
-    return {m_items.Finish(), m_assumed, sizeof(ParsedContent) + m_items.Weight()};
+    auto content = m_items.Finish();
+    content->assumed = m_assumed;
+    return content;
 }
 
 Item Painter::NewItem(ElementType type, const Bounds& bounds) const

@@ -29,6 +29,8 @@ public:
     void PaintPath(PaintOps paintOps);
 
     TextSetter& Text() { return m_text; }
+    /// Sets those that are not open.
+    void SetTextParameters(const TextParameters& changes);
     void NextLine();
     void ShowText(const Operands& operands);
     void EndText();
@@ -42,7 +44,7 @@ public:
     void CloseSection(ElementType type) { m_items.Close(type); }
 
     bool IsFull() const { return m_items.IsFull(); }
-    ParsedContent Finish();
+    std::unique_ptr<ParsedContent> Finish();
 
 private:
     struct Graphics {

@@ -76,10 +76,11 @@ private:
         return m_isSameFont && !HasAny(m_differences) && (isBuiltIn || m_program.IsIndexedByCode());
     }
 
-    /// Whether only the font's own program, which is not at hand, knows its letters.
+    /// Whether only the font's own program knows its letters, and neither that nor its like is at hand.
     bool HasUntoldEncoding() const
     {
-        const bool isAtHand = m_isSameFont || IsEmbeddedFont(m_font) || IsStandardPictureFont(m_font);
+        const bool isAtHand =
+            m_isSameFont || IsEmbeddedFont(m_font) || FindSystemFontOrStandIn(BaseFontName(m_font)) != nullptr;
         return !isAtHand && IsSymbolicFont(m_font) && !HasAny(m_named) && !HasAny(m_differences);
     }
 

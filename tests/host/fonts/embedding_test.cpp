@@ -113,6 +113,7 @@ TEST_F(Embedding, EveryEncodingKeepsItsLettersInEveryFormat)
 {
     const std::pair<QByteArray, QByteArray> cases[] = {
         {"", "(It's `a' \\341\\350\\256)"},
+        {"/FontDescriptor << /FontName /Helvetica /Flags 4 >>", "(Said to be)"},
         {"/Encoding /WinAnsiEncoding", "(\\304\\351\\200\\223'\\265)"},
         {"/Encoding /MacRomanEncoding", "(\\200\\216\\247\\322\\317)"},
         {"/Encoding << /Differences [65 /Zcaron /germandbls] >>", "(ABC'\\341)"},
