@@ -21,13 +21,13 @@ FixedRect Widened(const FixedRect& box, Fixed lineWidth, const FixedMatrix& matr
     return {FixedDifference(box.left, x), FixedSum(box.top, y), FixedSum(box.right, x), FixedDifference(box.bottom, y)};
 }
 
-FixedRect BoxOf(const Item& item, const State& inherited);
+FixedRect ItemBox(const Item& item, const State& inherited);
 
 FixedRect BoxAround(const Items& items, const State& inherited)
 {
     Bounds bounds;
     for (const Item* item = items.first; item != nullptr; item = item->next) {
-        if (const FixedRect box = BoxOf(*item, inherited); box != FixedRect{}) {
+        if (const FixedRect box = ItemBox(*item, inherited); box != FixedRect{}) {
             bounds.Add({FixedToFloat(box.left), FixedToFloat(box.bottom)});
             bounds.Add({FixedToFloat(box.right), FixedToFloat(box.top)});
         }
@@ -35,10 +35,10 @@ FixedRect BoxAround(const Items& items, const State& inherited)
     return bounds.ToFixed();
 }
 
-FixedRect BoxOf(const Item& item, const State& inherited)
+FixedRect ItemBox(const Item& item, const State& inherited)
 {
     if (const auto* const path = std::get_if<Path>(&item.details); path && (path->paintOps & PATH_STROKE))
-        return Widened(item.box, item.state->lineWidth.value_or(*inherited.lineWidth), item.matrix);
+        return Widened(item.box, item.state.style->lineWidth.value_or(*inherited.style->lineWidth), item.matrix);
     if (const auto* const items = std::get_if<Items>(&item.details))
         return BoxAround(*items, inherited);
     return item.box;
@@ -48,7 +48,7 @@ FixedRect BoxOf(const Item& item, const State& inherited)
 
 FixedRect Element::Box() const
 {
-    return BoxOf(*m_item, *m_inherited);
+    return ItemBox(*m_item, *m_inherited);
 }
 
 Content& Element::Inner()

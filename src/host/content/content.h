@@ -18,7 +18,7 @@ public:
     ElementType Type() const { return m_item->type; }
     FixedRect Box() const;
     /// Nothing in it is open.
-    State FullState() const { return m_item->state->Over(*m_inherited); }
+    State FullState() const { return m_item->state.Over(*m_inherited); }
 
     /// Throws when the element is of another type.
     template <typename Details>

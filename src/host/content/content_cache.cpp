@@ -62,7 +62,7 @@ ContentCache::ContentCache(Document& document) : QObject(&document), m_document(
 
 std::shared_ptr<const ParsedContent> ContentCache::OfPage(const Page& page)
 {
-    const TextParameters& initial = State::Initial().text;
+    const TextParameters& initial = State::Initial().Text();
     const Key key{ObjectKey{page.Object()}.Bits(), 0};
     if (auto found = Find(key, initial))
         return found;

@@ -35,7 +35,7 @@ ElementRef CreateForm(CosObj stream, CosObj resources, const FixedMatrix& matrix
         resources = Resources(Document::Of(stream), nullptr).HandleOf(Entry(object.get(), "Resources"));
     else if (&Document::Of(resources) != &Document::Of(stream))
         throw ErrorOfCode(ErrorCode::BadParameter);
-    return new LooseElement(FormItem({{stream}, {resources}}, object.get(), ToQt(matrix), SharedState(new State)));
+    return new LooseElement(FormItem({{stream}, {resources}}, object.get(), ToQt(matrix), State()));
 }
 
 ContentRef AcquireFormContent(ElementRef formRef)
@@ -43,7 +43,7 @@ ContentRef AcquireFormContent(ElementRef formRef)
     const Element& element = Unwrap<Element>(formRef);
     const Form& form = element.As<Form>();
     auto inherited = std::make_unique<State>(element.FullState());
-    auto parsed = ContentCache::Of(Document::Of(form.stream.object)).OfForm(form, inherited->text);
+    auto parsed = ContentCache::Of(Document::Of(form.stream.object)).OfForm(form, inherited->Text());
     return new Content(std::move(parsed), std::move(inherited));
 }
 
@@ -141,7 +141,7 @@ TextState RunTextState(ElementRef text, std::int32_t run)
 
 ContentFont RunFont(ElementRef text, std::int32_t run)
 {
-    return {TextWithRun(text, run).FullState().text.font->object};
+    return {TextWithRun(text, run).FullState().Text().font->object};
 }
 
 FixedMatrix TextMatrix(ElementRef text)

@@ -18,19 +18,19 @@ struct Operator {
     void (*run)(Painter&, const Operands&);
 };
 
-using Side = std::shared_ptr<const Color> State::*;
+using Side = SharedColor State::*;
 
 template <Side side>
 void SetColorSpace(Painter& p, const Operands& o)
 {
-    *p.GetState().*side = InitialColor(o.name, p.GetResources());
+    p.GetState().*side = InitialColor(o.name, p.GetResources());
 }
 
 template <Side side>
 void SetColor(Painter& p, const Operands& o)
 {
-    auto& color = *p.GetState().*side;
-    color = ChangedColor(color.get(), o, p.GetResources());
+    auto& color = p.GetState().*side;
+    color = ChangedColor(color.constData(), o, p.GetResources());
 }
 
 template <PaintOps paintOps>
@@ -75,13 +75,13 @@ const std::unordered_map<std::string_view, Operator> kOperators{
     {"q", {0, [](auto& p, auto&) { p.Save(); }}},
     {"Q", {0, [](auto& p, auto&) { p.Restore(); }}},
     {"cm", {6, [](auto& p, auto& o) { p.Concatenate(o.Matrix()); }}},
-    {"w", {1, [](auto& p, auto& o) { p.GetState()->lineWidth = FloatToFixed(o.numbers[0]); }}},
-    {"M", {1, [](auto& p, auto& o) { p.GetState()->miterLimit = FloatToFixed(o.numbers[0]); }}},
-    {"J", {1, [](auto& p, auto& o) { p.GetState()->lineCap = WholeNumber(o.numbers[0]); }}},
-    {"j", {1, [](auto& p, auto& o) { p.GetState()->lineJoin = WholeNumber(o.numbers[0]); }}},
-    {"d", {0, [](auto& p, auto& o) { p.GetState()->dash = DashOf(o); }}},
-    {"ri", {0, [](auto& p, auto& o) { p.GetState()->renderIntent = AtomFromString(o.name); }}},
-    {"gs", {0, [](auto& p, auto& o) { ApplyExtGState(p.GetState(), o.name, p.GetResources()); }}},
+    {"w", {1, [](auto& p, auto& o) { p.GetStyle().lineWidth = FloatToFixed(o.numbers[0]); }}},
+    {"M", {1, [](auto& p, auto& o) { p.GetStyle().miterLimit = FloatToFixed(o.numbers[0]); }}},
+    {"J", {1, [](auto& p, auto& o) { p.GetStyle().lineCap = WholeNumber(o.numbers[0]); }}},
+    {"j", {1, [](auto& p, auto& o) { p.GetStyle().lineJoin = WholeNumber(o.numbers[0]); }}},
+    {"d", {0, [](auto& p, auto& o) { p.GetStyle().dash = DashOf(o); }}},
+    {"ri", {0, [](auto& p, auto& o) { p.GetStyle().renderIntent = AtomFromString(o.name); }}},
+    {"gs", {0, [](auto& p, auto& o) { ApplyExtGState(p.GetStyle(), o.name, p.GetResources()); }}},
 
     {"m", {2, [](auto& p, auto& o) { p.MoveTo(o.Point(0)); }}},
     {"l", {2, [](auto& p, auto& o) { p.LineTo(o.Point(0)); }}},
@@ -109,12 +109,12 @@ const std::unordered_map<std::string_view, Operator> kOperators{
     {"SC", {1, SetColor<&State::stroke>}},
     {"scn", {0, SetColor<&State::fill>}},
     {"SCN", {0, SetColor<&State::stroke>}},
-    {"g", {1, [](auto& p, auto& o) { p.GetState()->fill = DeviceColor("DeviceGray", o); }}},
-    {"G", {1, [](auto& p, auto& o) { p.GetState()->stroke = DeviceColor("DeviceGray", o); }}},
-    {"rg", {3, [](auto& p, auto& o) { p.GetState()->fill = DeviceColor("DeviceRGB", o); }}},
-    {"RG", {3, [](auto& p, auto& o) { p.GetState()->stroke = DeviceColor("DeviceRGB", o); }}},
-    {"k", {4, [](auto& p, auto& o) { p.GetState()->fill = DeviceColor("DeviceCMYK", o); }}},
-    {"K", {4, [](auto& p, auto& o) { p.GetState()->stroke = DeviceColor("DeviceCMYK", o); }}},
+    {"g", {1, [](auto& p, auto& o) { p.GetState().fill = DeviceColor("DeviceGray", o); }}},
+    {"G", {1, [](auto& p, auto& o) { p.GetState().stroke = DeviceColor("DeviceGray", o); }}},
+    {"rg", {3, [](auto& p, auto& o) { p.GetState().fill = DeviceColor("DeviceRGB", o); }}},
+    {"RG", {3, [](auto& p, auto& o) { p.GetState().stroke = DeviceColor("DeviceRGB", o); }}},
+    {"k", {4, [](auto& p, auto& o) { p.GetState().fill = DeviceColor("DeviceCMYK", o); }}},
+    {"K", {4, [](auto& p, auto& o) { p.GetState().stroke = DeviceColor("DeviceCMYK", o); }}},
 
     {"BT", {0, [](auto& p, auto&) { p.Text().SetMatrix({}); }}},
     {"ET", {0, [](auto& p, auto&) { p.EndText(); }}},

@@ -1,12 +1,22 @@
 #include "host/content/item_builder.h"
 
 namespace host {
+namespace {
+
+std::size_t WeightOfChange(const State& before, const State& after)
+{
+    return (before.fill != after.fill ? sizeof(Color) : 0) + (before.stroke != after.stroke ? sizeof(Color) : 0)
+           + (before.style != after.style ? sizeof(Style) : 0);
+}
+
+} // namespace
 
 void ItemBuilder::Add(Item item, std::size_t detailWeight)
 {
     auto& storage = m_content->storage;
-    const bool hasNewState = storage.empty() || storage.back().state.constData() != item.state.constData();
-    m_content->weight += sizeof(Item) + detailWeight + (hasNewState ? sizeof(State) + sizeof(Color) : 0);
+    m_content->weight += sizeof(Item) + detailWeight;
+    if (!storage.empty())
+        m_content->weight += WeightOfChange(storage.back().state, item.state);
 
     Item& added = storage.emplace_back(std::move(item));
     OpenList& open = m_open.back();

@@ -50,7 +50,7 @@ struct Item {
     ElementType type = ElementType::Path;
     FixedRect box; ///< Without the line width, which may be inherited. A container or group has none.
     FixedMatrix matrix;
-    SharedState state;
+    State state;
     std::variant<Path, std::unique_ptr<const TextRun>, std::unique_ptr<const Image>, Form, Shading, Items> details;
     const Item* next = nullptr; ///< In the same list.
 };

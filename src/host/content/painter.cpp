@@ -15,7 +15,7 @@ constexpr std::int32_t kFirstClippingRenderMode = 4;
 
 Painter::Painter(const Resources& resources, const Bounds& clip, const TextParameters& inherited)
     : m_resources(resources),
-      m_inherited(inherited), m_graphics{SharedState(new State), {}, clip.IsEmpty() ? Bounds::Everything() : clip},
+      m_inherited(inherited), m_graphics{State(), {}, clip.IsEmpty() ? Bounds::Everything() : clip},
       m_text(resources.GetDocument())
 {
 }
@@ -90,9 +90,9 @@ void Painter::PaintPath(PaintOps paintOps)
 void Painter::SetTextParameters(const TextParameters& changes)
 {
     // Producers set them again for every run, which must not cost a state each time.
-    const TextParameters& current = m_graphics.state.constData()->text;
+    const TextParameters& current = m_graphics.state.Text();
     if (const TextParameters changed = changes.Over(current); changed != current)
-        m_graphics.state->text = changed;
+        GetStyle().text = changed;
 }
 
 void Painter::NextLine()
@@ -177,12 +177,12 @@ Item Painter::NewItem(ElementType type, const Bounds& bounds) const
 
 TextParameters Painter::UseTextParameters()
 {
-    const TextParameters& own = m_graphics.state.constData()->text;
+    const TextParameters& own = m_graphics.state.Text();
     m_assumed = m_assumed.Over(m_inherited.Without(own));
     return own.Over(m_inherited);
 }
 
-Item FormItem(const Form& form, pdf_obj* stream, const QTransform& matrix, const SharedState& state)
+Item FormItem(const Form& form, pdf_obj* stream, const QTransform& matrix, const State& state)
 {
     const Bounds bounds = BoundsOf(Entry(stream, "BBox")).Mapped(MatrixOf(Entry(stream, "Matrix")) * matrix);
     return {ElementType::Form, bounds.ToFixed(), ToFixed(matrix), state, form};

@@ -12,7 +12,9 @@ public:
     Painter(const Resources& resources, const Bounds& clip, const TextParameters& inherited);
 
     const Resources& GetResources() const { return m_resources; }
-    SharedState& GetState() { return m_graphics.state; }
+    State& GetState() { return m_graphics.state; }
+    /// To change it.
+    Style& GetStyle() { return *m_graphics.state.style; }
     void Save();
     /// Does nothing when nothing is saved.
     void Restore();
@@ -48,7 +50,7 @@ public:
 
 private:
     struct Graphics {
-        SharedState state;
+        State state;
         QTransform matrix;
         Bounds clip;
     };
@@ -77,6 +79,6 @@ private:
 };
 
 /// The item for a form that is drawn under this matrix.
-Item FormItem(const Form& form, pdf_obj* stream, const QTransform& matrix, const SharedState& state);
+Item FormItem(const Form& form, pdf_obj* stream, const QTransform& matrix, const State& state);
 
 } // namespace host

@@ -25,12 +25,25 @@ TextParameters Combined(const TextParameters& a, const TextParameters& b, Combin
             combine(a.renderMode, b.renderMode)};
 }
 
-std::shared_ptr<const Color> ColorOver(const std::shared_ptr<const Color>& own,
-                                       const std::shared_ptr<const Color>& inherited)
+SharedColor ColorOver(const SharedColor& own, const SharedColor& inherited)
 {
-    if (!own || own->space)
-        return Either(own, inherited);
-    return std::make_shared<Color>(Color{inherited->space, own->pattern, own->components});
+    SharedColor color = Either(own, inherited);
+    if (!color.constData()->space)
+        color->space = inherited->space;
+    return color;
+}
+
+QSharedDataPointer<Style> StyleOver(const Style& own, const Style& inherited)
+{
+    return QSharedDataPointer(new Style{{},
+                                        Either(own.dash, inherited.dash),
+                                        Either(own.lineWidth, inherited.lineWidth),
+                                        Either(own.miterLimit, inherited.miterLimit),
+                                        Either(own.lineCap, inherited.lineCap),
+                                        Either(own.lineJoin, inherited.lineJoin),
+                                        Either(own.renderIntent, inherited.renderIntent),
+                                        Either(own.extGState, inherited.extGState),
+                                        own.text.Over(inherited.text)});
 }
 
 ContentColor ToContentColor(const Color& color)
@@ -43,14 +56,15 @@ ContentColor ToContentColor(const Color& color)
 State MakeInitialState()
 {
     State state;
-    state.fill = state.stroke = std::make_shared<Color>(Color{ContentColorSpace{AtomFromString("DeviceGray")}});
-    state.dash = std::make_shared<DashPattern>();
-    state.lineWidth = kFixedOne;
-    state.miterLimit = FixedFromInt(10);
-    state.lineCap = 0;
-    state.lineJoin = 0;
-    state.renderIntent = Atom::None;
-    state.text = {.font = ObjectKey{},
+    state.fill = state.stroke = SharedColor(new Color(ContentColorSpace{AtomFromString("DeviceGray")}));
+    Style& style = *state.style;
+    style.dash = std::make_shared<DashPattern>();
+    style.lineWidth = kFixedOne;
+    style.miterLimit = FixedFromInt(10);
+    style.lineCap = 0;
+    style.lineJoin = 0;
+    style.renderIntent = Atom::None;
+    style.text = {.font = ObjectKey{},
                   .fontSize = 0,
                   .charSpacing = 0,
                   .wordSpacing = 0,
@@ -81,35 +95,26 @@ const State& State::Initial()
 
 State State::Over(const State& inherited) const
 {
-    return {{},
-            ColorOver(fill, inherited.fill),
-            ColorOver(stroke, inherited.stroke),
-            Either(dash, inherited.dash),
-            Either(lineWidth, inherited.lineWidth),
-            Either(miterLimit, inherited.miterLimit),
-            Either(lineCap, inherited.lineCap),
-            Either(lineJoin, inherited.lineJoin),
-            Either(renderIntent, inherited.renderIntent),
-            Either(extGState, inherited.extGState),
-            text.Over(inherited.text)};
+    return {ColorOver(fill, inherited.fill), ColorOver(stroke, inherited.stroke), StyleOver(*style, *inherited.style)};
 }
 
 GraphicsState State::ToGraphicsState() const
 {
-    return {.flags = GSTATE_PRESENT | (extGState ? GSTATE_HAS_EXTGSTATE : 0),
+    return {.flags = GSTATE_PRESENT | (style->extGState ? GSTATE_HAS_EXTGSTATE : 0),
             .fill = ToContentColor(*fill),
             .stroke = ToContentColor(*stroke),
-            .dash = *dash,
-            .lineWidth = *lineWidth,
-            .miterLimit = *miterLimit,
-            .lineCap = *lineCap,
-            .lineJoin = *lineJoin,
-            .renderIntent = *renderIntent,
-            .extGState = extGState.value_or(ContentExtGState{})};
+            .dash = *style->dash,
+            .lineWidth = *style->lineWidth,
+            .miterLimit = *style->miterLimit,
+            .lineCap = *style->lineCap,
+            .lineJoin = *style->lineJoin,
+            .renderIntent = *style->renderIntent,
+            .extGState = style->extGState.value_or(ContentExtGState{})};
 }
 
 TextState State::ToTextState() const
 {
+    const TextParameters& text = Text();
     return {.charSpacing = FloatToFixed(*text.charSpacing),
             .wordSpacing = FloatToFixed(*text.wordSpacing),
             .renderMode = *text.renderMode,

@@ -15,11 +15,16 @@
 
 namespace host {
 
-struct Color {
+struct Color : QSharedData {
+    explicit Color(std::optional<ContentColorSpace> colorSpace) : space(colorSpace) {}
+
     std::optional<ContentColorSpace> space; ///< A form may give components for the space that it inherits.
     ContentPattern pattern;
     QVarLengthArray<Fixed, 4> components;
 };
+
+/// Null while it is inherited.
+using SharedColor = QSharedDataPointer<Color>;
 
 /// Stands for an object in a key: the handles of one font, form or resource dictionary are all alike.
 struct ObjectKey {
@@ -47,19 +52,8 @@ struct TextParameters {
     std::optional<std::int32_t> renderMode;
 };
 
-struct State : QSharedData {
-    /// What a page begins with. Nothing in it is open.
-    static const State& Initial();
-
-    /// This, with the inherited state where this is open.
-    State Over(const State& inherited) const;
-
-    // For a state in which nothing is open.
-    GraphicsState ToGraphicsState() const;
-    TextState ToTextState() const;
-
-    std::shared_ptr<const Color> fill;
-    std::shared_ptr<const Color> stroke;
+/// All of a state but its colours, which change far more often.
+struct Style : QSharedData {
     std::shared_ptr<const DashPattern> dash;
     std::optional<Fixed> lineWidth;
     std::optional<Fixed> miterLimit;
@@ -70,7 +64,23 @@ struct State : QSharedData {
     TextParameters text;
 };
 
-/// Copied on writing, so all the elements between two changes share one.
-using SharedState = QSharedDataPointer<State>;
+/// Cheap to copy: all the elements between two changes of a part share it.
+struct State {
+    /// What a page begins with. Nothing in it is open.
+    static const State& Initial();
+
+    /// This, with the inherited state where this is open.
+    State Over(const State& inherited) const;
+
+    const TextParameters& Text() const { return style->text; }
+
+    // For a state in which nothing is open.
+    GraphicsState ToGraphicsState() const;
+    TextState ToTextState() const;
+
+    SharedColor fill;
+    SharedColor stroke;
+    QSharedDataPointer<Style> style{new Style}; ///< Copied on writing.
+};
 
 } // namespace host

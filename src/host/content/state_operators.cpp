@@ -9,9 +9,9 @@
 namespace host {
 namespace {
 
-std::shared_ptr<Color> ColorWith(std::optional<ContentColorSpace> space, const Operands& operands)
+SharedColor ColorWith(std::optional<ContentColorSpace> space, const Operands& operands)
 {
-    auto color = std::make_shared<Color>(Color{space});
+    SharedColor color(new Color(space));
     std::ranges::transform(operands.numbers, std::back_inserter(color->components), FloatToFixed);
     return color;
 }
@@ -34,14 +34,14 @@ std::optional<float> NumberEntry(pdf_obj* dict, const char* key)
 
 } // namespace
 
-std::shared_ptr<const Color> InitialColor(const std::string& spaceName, const Resources& resources)
+SharedColor InitialColor(const std::string& spaceName, const Resources& resources)
 {
     const bool isFamily =
         spaceName == "DeviceGray" || spaceName == "DeviceRGB" || spaceName == "DeviceCMYK" || spaceName == "Pattern";
     pdf_obj* const resource = isFamily ? nullptr : resources.Find("ColorSpace", spaceName);
     const Atom family = isFamily ? AtomFromString(spaceName) : FamilyOfColorSpace(resource);
 
-    auto color = std::make_shared<Color>(Color{ContentColorSpace{family, resources.HandleOf(resource)}});
+    SharedColor color(new Color(ContentColorSpace{family, resources.HandleOf(resource)}));
     if (AtomText(family) == "DeviceCMYK")
         color->components = {0, 0, 0, kFixedOne};
     else if (AtomText(family) == "Separation" || AtomText(family) == "DeviceN")
@@ -49,14 +49,14 @@ std::shared_ptr<const Color> InitialColor(const std::string& spaceName, const Re
     return color;
 }
 
-std::shared_ptr<const Color> DeviceColor(std::string_view family, const Operands& operands)
+SharedColor DeviceColor(std::string_view family, const Operands& operands)
 {
     return ColorWith(ContentColorSpace{AtomFromString(family)}, operands);
 }
 
-std::shared_ptr<const Color> ChangedColor(const Color* current, const Operands& operands, const Resources& resources)
+SharedColor ChangedColor(const Color* current, const Operands& operands, const Resources& resources)
 {
-    const auto color = ColorWith(current ? current->space : std::nullopt, operands);
+    SharedColor color = ColorWith(current ? current->space : std::nullopt, operands);
     if (!operands.name.empty())
         color->pattern.object = resources.HandleOf(resources.Find("Pattern", operands.name));
     return color;
@@ -72,31 +72,31 @@ std::int32_t WholeNumber(float number)
     return FloatToFixed(number) / kFixedOne;
 }
 
-void ApplyExtGState(SharedState& state, const std::string& name, const Resources& resources)
+void ApplyExtGState(Style& style, const std::string& name, const Resources& resources)
 {
     fz_context* const ctx = Context();
     pdf_obj* const dict = resources.Find("ExtGState", name);
     if (!pdf_is_dict(ctx, dict))
         return;
 
-    state->extGState = ContentExtGState{resources.HandleOf(dict)};
+    style.extGState = ContentExtGState{resources.HandleOf(dict)};
     if (const auto width = NumberEntry(dict, "LW"))
-        state->lineWidth = FloatToFixed(*width);
+        style.lineWidth = FloatToFixed(*width);
     if (const auto limit = NumberEntry(dict, "ML"))
-        state->miterLimit = FloatToFixed(*limit);
+        style.miterLimit = FloatToFixed(*limit);
     if (const auto cap = NumberEntry(dict, "LC"))
-        state->lineCap = WholeNumber(*cap);
+        style.lineCap = WholeNumber(*cap);
     if (const auto join = NumberEntry(dict, "LJ"))
-        state->lineJoin = WholeNumber(*join);
+        style.lineJoin = WholeNumber(*join);
     if (const Atom intent = AtomOf(Entry(dict, "RI")); intent != Atom::None)
-        state->renderIntent = intent;
+        style.renderIntent = intent;
     if (pdf_obj* const dash = pdf_array_get(ctx, Entry(dict, "D"), 0); pdf_is_array(ctx, dash)) {
-        state->dash = MakeDash(pdf_array_len(ctx, dash),
-                               [&](std::size_t i) { return pdf_array_get_real(ctx, dash, static_cast<int>(i)); });
+        style.dash = MakeDash(pdf_array_len(ctx, dash),
+                              [&](std::size_t i) { return pdf_array_get_real(ctx, dash, static_cast<int>(i)); });
     }
     if (pdf_obj* const font = Entry(dict, "Font"); pdf_is_array(ctx, font)) {
-        state->text.font = ObjectKey{resources.HandleOf(pdf_array_get(ctx, font, 0))};
-        state->text.fontSize = pdf_array_get_real(ctx, font, 1);
+        style.text.font = ObjectKey{resources.HandleOf(pdf_array_get(ctx, font, 0))};
+        style.text.fontSize = pdf_array_get_real(ctx, font, 1);
     }
 }
 

@@ -9,11 +9,11 @@ class Resources;
 struct Operands;
 
 /// The initial colour of the space that a name stands for. A missing resource gives a space of no family.
-std::shared_ptr<const Color> InitialColor(const std::string& spaceName, const Resources& resources);
+SharedColor InitialColor(const std::string& spaceName, const Resources& resources);
 /// A colour in a device space.
-std::shared_ptr<const Color> DeviceColor(std::string_view family, const Operands& operands);
+SharedColor DeviceColor(std::string_view family, const Operands& operands);
 /// Another colour in the space of the current one, which is null while it is inherited.
-std::shared_ptr<const Color> ChangedColor(const Color* current, const Operands& operands, const Resources& resources);
+SharedColor ChangedColor(const Color* current, const Operands& operands, const Resources& resources);
 
 std::shared_ptr<const DashPattern> DashOf(const Operands& operands);
 
@@ -21,6 +21,6 @@ std::shared_ptr<const DashPattern> DashOf(const Operands& operands);
 std::int32_t WholeNumber(float number);
 
 /// Does nothing when the resources lack it.
-void ApplyExtGState(SharedState& state, const std::string& name, const Resources& resources);
+void ApplyExtGState(Style& style, const std::string& name, const Resources& resources);
 
 } // namespace host

@@ -9,7 +9,7 @@
 namespace host {
 namespace {
 
-FT_Face FaceOf(const pdf_font_desc& loaded)
+FT_Face FreeTypeFace(const pdf_font_desc& loaded)
 {
     return static_cast<FT_Face>(fz_font_ft_face(Context(), loaded.font));
 }
@@ -35,11 +35,11 @@ std::string LetterOfCharacter(char32_t character)
 std::string LetterOfProgram(const pdf_font_desc& loaded, int code)
 {
     // Readers choose differently among a TrueType program's tables, so another may draw what MuPDF does not.
-    const bool isTrueType = FT_IS_SFNT(FaceOf(loaded));
+    const bool isTrueType = FT_IS_SFNT(FreeTypeFace(loaded));
     if (!DrawsGlyph(loaded, code) && (!isTrueType || code == 0))
         return {};
     const char32_t stated = StatedCharacter(loaded, code);
-    const std::string name = NameOfGlyph(FaceOf(loaded), GlyphOf(loaded, code));
+    const std::string name = NameOfGlyph(FreeTypeFace(loaded), GlyphOf(loaded, code));
     if (stated != 0 && (isTrueType || UnicodeOfLetter(name) == 0) && UnicodeOfLetter(name) != stated)
         return LetterOfCharacter(stated);
     return name.empty() ? std::string(kUnknownLetter) : name;
@@ -108,7 +108,7 @@ bool DrawsGlyph(const pdf_font_desc& loaded, int code)
 
 bool BypassesEncoding(pdf_obj* font, const pdf_font_desc& loaded)
 {
-    return IsEmbeddedFont(font) && FT_IS_SFNT(FaceOf(loaded)) && IsSymbolicFont(font);
+    return IsEmbeddedFont(font) && FT_IS_SFNT(FreeTypeFace(loaded)) && IsSymbolicFont(font);
 }
 
 char32_t StatedCharacter(const pdf_font_desc& loaded, int code)
