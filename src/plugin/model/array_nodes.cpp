@@ -1,11 +1,45 @@
 #include "plugin/model/array_nodes.h"
 
+#include "plugin/model/cos_values.h"
 #include "plugin/util/text.h"
 
 namespace {
 
 constexpr std::array kRectLabels = {"Left", "Bottom", "Right", "Top"};
 constexpr std::array kMatrixLabels = {"a", "b", "c", "d", "dx", "dy"};
+
+/// What readers take a page for that has no box.
+constexpr FixedRect kLetterBox{.top = FixedFromInt(792), .right = FixedFromInt(612)};
+
+/// The page's own entry, or that of the nearest node above it.
+CosObj InheritedEntry(CosObj node, std::string_view key)
+{
+    // The parents may run in a circle.
+    constexpr int kMaxDepth = 1000;
+
+    for (int depth = 0; depth < kMaxDepth && !IsNull(node); ++depth, node = EntryOf(node, "Parent")) {
+        if (const CosObj value = EntryOf(node, key); !IsNull(value))
+            return value;
+    }
+    return {};
+}
+
+/// None when it is more than can be held.
+std::optional<QByteArray> JoinStreams(CosObj array)
+{
+    constexpr std::string_view kWhiteSpace{"\0\t\n\f\r ", 6};
+
+    QByteArray joined;
+    const bool whole = ForEachEntry(array, [&](CosObj element, CosObj) {
+        if (!IsA(element, CosType::Stream))
+            return true;
+        // The last operator of one stream must not fuse with the first of the next.
+        if (!joined.isEmpty() && kWhiteSpace.find(joined.back()) == std::string_view::npos)
+            joined += '\n';
+        return ReadStreamData(element, joined) == DataState::Whole;
+    });
+    return whole ? std::optional(joined) : std::nullopt;
+}
 
 } // namespace
 
@@ -38,4 +72,24 @@ CPDFNodeRect::CPDFNodeRect(CosObj object, CPDFNodeCos* parent, const QString& ke
 CPDFNodeMatrix::CPDFNodeMatrix(CosObj object, CPDFNodeCos* parent, const QString& key)
     : CPDFNodeCoordinates(object, parent, key, kMatrixLabels, NODE_CAN_MODIFY)
 {
+}
+
+TempCosObj CPDFNodeContentArray::BuildCombinedForm() const
+{
+    const std::optional<QByteArray> content = JoinStreams(GetCosObj());
+    if (!content)
+        return {};
+
+    const CosDoc doc = GetCosDoc();
+    const CosObj page = GetParent() != nullptr ? GetParent()->GetCosObj() : CosObj();
+    const CosObj attributes = Cos::NewDict(doc, Placement::Direct, 0);
+    PutEntry(attributes, "Type", NewDirectName(doc, "XObject"));
+    PutEntry(attributes, "Subtype", NewDirectName(doc, "Form"));
+    PutEntry(attributes, "Matrix", NewIdentityMatrix(doc));
+    ShareEntry(attributes, "Resources", InheritedEntry(page, "Resources"));
+    const CosObj box = InheritedEntry(page, "MediaBox");
+    ShareEntry(attributes, "BBox", IsNull(box) ? NewRectArray(doc, Placement::Direct, kLetterBox) : box);
+
+    const OwnedStream source(AcroSupport::OpenMemoryStream(BytesOf(*content)));
+    return TempCosObj(Cos::NewStream(doc, source.get(), SourceData::Encoded, attributes, Cos::NewNull()));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "plugin/model/container_nodes.h"
+#include "plugin/util/cos_access.h"
 
 /// An array of a set length, whose elements are named by their coordinate.
 class CPDFNodeCoordinates : public CPDFNodeArray {
@@ -40,4 +41,12 @@ public:
     using CPDFNodeArray::CPDFNodeArray;
 
     QString GetNodeClassName() const override { return "Content Array"; }
+    /// With Shift held it is ViewCombined.
+    bool AddEntry() override;
+
+    /// Shows all the streams as one in the stream editor, read-only.
+    void ViewCombined() const;
+    /// A form of the streams' data with the page's box and resources, which the document does not refer to. The null
+    /// object when the data is too large to hold; a stream that cannot be read raises.
+    TempCosObj BuildCombinedForm() const;
 };

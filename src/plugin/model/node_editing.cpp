@@ -3,11 +3,15 @@
 #include "plugin/editors/dlg_create_cos_obj.h"
 #include "plugin/editors/dlg_edit_cos_obj_simple.h"
 #include "plugin/editors/dlg_edit_flats.h"
+#include "plugin/editors/stream/dlg_edit_cos_stream.h"
+#include "plugin/model/array_nodes.h"
 #include "plugin/model/builders.h"
 #include "plugin/model/container_nodes.h"
 #include "plugin/model/cos_values.h"
 #include "plugin/model/scalar_nodes.h"
+#include "plugin/model/xobject_nodes.h"
 #include "plugin/platform/message_box.h"
+#include "plugin/platform/wait_cursor.h"
 #include "plugin/prefs/dlg_msg_with_chk.h"
 #include "plugin/util/cos_access.h"
 
@@ -40,6 +44,31 @@ std::optional<CosObj> CreateEntryValue(CosDoc doc, const STREAMPARAMS& params)
     if (value && (params.m_nType == ObjectKind::Dict || params.m_nType == ObjectKind::Array))
         CPDFNodeCos::AddPlaceholders(*value, params.m_nValue);
     return value;
+}
+
+bool IsHeld(Modifiers key)
+{
+    return (AcroView::ModifierKeys() & key) != 0;
+}
+
+bool IsPageContents(const CPDFNodeCos& stream)
+{
+    const CPDFNodeCos* entry = &stream;
+    if (entry->GetParent() != nullptr && entry->GetParent()->GetCosType() == CosType::Array)
+        entry = entry->GetParent();
+    return entry->GetName() == u"Contents" && entry->GetParent() != nullptr
+           && entry->GetParent()->GetNodeClassName() == u"Page";
+}
+
+/// Ctrl turns the preference round.
+bool OpensAsText(const CPDFNodeStream& stream)
+{
+    if (IsPageContents(stream))
+        return g_forceTextContent != IsHeld(MODIFIER_CTRL);
+    const QString subtype = GetDictName(stream.GetCosObj(), "Subtype");
+    const bool isXObject =
+        subtype == u"Image" || subtype == u"Form" || GetDictInt(stream.GetCosObj(), "PatternType") != 0;
+    return isXObject && g_forceTextXObject != IsHeld(MODIFIER_CTRL);
 }
 
 } // namespace
@@ -108,6 +137,48 @@ bool CPDFNodeString::Edit()
                                                    .m_bUnicode = dialog.m_bOption,
                                                    .m_nCountry = old.country,
                                                    .m_nLanguage = old.language}));
+}
+
+bool CPDFNodeStream::Edit()
+{
+    if (!CanModify())
+        return false;
+    CDlgEditCosStream dialog(*this);
+    dialog.m_strNodeName = GetName();
+    dialog.m_bShowAsText = OpensAsText(*this);
+    if (dialog.DoModal() != IDOK)
+        return false;
+
+    TempCosObj stream = dialog.TakeWorkingStream();
+    if (!ReplaceValue(stream.Get()))
+        return false;
+    stream.Release();
+    BuildChildren(true);
+    return true;
+}
+
+void CPDFNodeContentArray::ViewCombined() const
+{
+    const CWaitCursor wait;
+    const TempCosObj form = BuildCombinedForm();
+    if (IsNull(form.Get())) {
+        AfxMessageBox("The content streams are too large to be combined.", MessageIcon::Stop);
+        return;
+    }
+    const CPDFNodeXObject node(form.Get());
+    CDlgEditCosStream dialog(node);
+    dialog.m_strNodeName = GetName();
+    dialog.m_bShowAsText = g_forceTextContent != IsHeld(MODIFIER_CTRL);
+    dialog.m_bReadOnly = true;
+    dialog.DoModal();
+}
+
+bool CPDFNodeContentArray::AddEntry()
+{
+    if (!IsHeld(MODIFIER_SHIFT))
+        return CPDFNodeArray::AddEntry();
+    ViewCombined();
+    return false;
 }
 
 bool CPDFNodeDict::AddEntry()

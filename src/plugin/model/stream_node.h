@@ -38,6 +38,9 @@ public:
     /// The node of an entry of the stream's dictionary. Builds children on the way.
     CPDFNodeCos* FindChild(const QString& key) override;
 
+    /// Runs the stream editor. Only the parent's entry comes to refer to the new stream; the old one stays as it is.
+    bool Edit() override;
+
     /// Up to kMaxStreamBytes of it. A host error is shown in an alert, and leaves the data unreadable.
     StreamData GetDecodedData() const;
     std::int64_t GetStreamLength() const { return Cos::StreamLength(GetCosObj()); }

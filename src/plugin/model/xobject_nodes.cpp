@@ -24,15 +24,6 @@ TempCosObj CopyOfStream(CosObj stream)
     return TempCosObj(Cos::Copy(stream, Cos::DocOf(stream), CopyDepth::ShareIndirect));
 }
 
-/// A direct value can be in one container only, so that one is copied.
-void ShareEntry(CosObj dict, std::string_view key, CosObj value)
-{
-    if (IsNull(value))
-        Cos::DictRemove(dict, AtomOf(key));
-    else
-        PutEntry(dict, key, Cos::IsIndirect(value) ? value : Cos::CopyAs(value, Placement::Direct));
-}
-
 /// From the whole numbers before d0 or d1: up to the upper right corner where there is one, else the advance.
 std::optional<FixedRect> BoxOfGlyph(CosObj procedure)
 {

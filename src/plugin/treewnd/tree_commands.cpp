@@ -1,4 +1,5 @@
 // The commands that act on one node. Events are handled while a dialog is up, so a node may be gone after one.
+#include "plugin/model/array_nodes.h"
 #include "plugin/platform/frames.h"
 #include "plugin/platform/message_box.h"
 #include "plugin/prefs/dlg_msg_with_chk.h"
@@ -64,6 +65,12 @@ void CPDFVKView::OnEditNode(CPDFNodeCos& node)
         edited->BuildChildren();
         ShowChangeOf(*edited);
     }
+}
+
+void CPDFVKView::OnViewCombined(CPDFNodeCos& node)
+{
+    if (const auto* const contents = ExactCast<CPDFNodeContentArray>(&node))
+        contents->ViewCombined();
 }
 
 void CPDFVKView::OnDeleteNode(CPDFNodeCos& node)

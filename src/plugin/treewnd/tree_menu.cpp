@@ -1,4 +1,5 @@
 // The tree's context menu. It is made anew for every click.
+#include "plugin/model/array_nodes.h"
 #include "plugin/treewnd/controls/node_tree.h"
 #include "plugin/treewnd/entry_edits.h"
 #include "plugin/treewnd/tree_window.h"
@@ -54,6 +55,8 @@ void CPDFVKView::AddNodeCommands(QMenu& menu, CPDFNodeCos* node)
 {
     const auto passes = [node](auto test) { return node != nullptr && std::invoke(test, *node); };
 
+    if (ExactCast<CPDFNodeContentArray>(node) != nullptr)
+        AddCommand(menu, "View Combined Streams...", &CPDFVKView::OnViewCombined, true);
     AddCommand(menu, passes(&CPDFNodeCos::CanAdd) ? "Add..." : "&Edit...", &CPDFVKView::OnEditNode,
                passes(&CPDFNodeCos::CanModify));
     AddCommand(menu, "&Delete", &CPDFVKView::OnDeleteNode, passes(&CPDFNodeCos::CanDelete));

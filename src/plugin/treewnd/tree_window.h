@@ -120,6 +120,7 @@ private:
     // tree_commands.cpp
 
     void OnEditNode(CPDFNodeCos& node);
+    void OnViewCombined(CPDFNodeCos& node);
     void OnDeleteNode(CPDFNodeCos& node);
     void OnRenameNode(CPDFNodeCos& node);
     void OnDrawNode(CPDFNodeCos& node);

@@ -32,6 +32,14 @@ void PutEntry(CosObj dict, std::string_view key, CosObj value)
     Cos::DictPut(dict, AtomOf(key), value);
 }
 
+void ShareEntry(CosObj dict, std::string_view key, CosObj value)
+{
+    if (IsNull(value))
+        Cos::DictRemove(dict, AtomOf(key));
+    else
+        PutEntry(dict, key, Cos::IsIndirect(value) ? value : Cos::CopyAs(value, Placement::Direct));
+}
+
 CosObj NewDirectName(CosDoc doc, std::string_view name)
 {
     return Cos::NewName(doc, Placement::Direct, AtomOf(name));

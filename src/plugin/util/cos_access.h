@@ -26,6 +26,8 @@ CosObj ElementOf(CosObj array, int index);
 std::string_view NameOf(CosObj object);
 
 void PutEntry(CosObj dict, std::string_view key, CosObj value);
+/// Puts a value that another container holds: a direct one is copied, and the null object takes the entry out.
+void ShareEntry(CosObj dict, std::string_view key, CosObj value);
 CosObj NewDirectName(CosDoc doc, std::string_view name);
 
 /// Cos::Enumerate with a function object in place of procedure and client data. The visitor gets key and

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSlider>
 
 namespace {
 
@@ -115,6 +116,21 @@ bool PictureView::HandleZoomKey(const QKeyEvent& event)
         Q_EMIT ZoomChanged(m_nZoom);
     }
     return true;
+}
+
+void PictureView::AttachZoomSlider(QSlider& slider)
+{
+    const auto followSlider = [this, &slider] {
+        SetZoom(slider.value());
+        if (!slider.isSliderDown() && IsStretched())
+            Rerender();
+    };
+    connect(&slider, &QSlider::valueChanged, this, followSlider);
+    connect(&slider, &QSlider::sliderReleased, this, followSlider);
+    connect(this, &PictureView::ZoomChanged, &slider, [&slider](int zoom) {
+        const QSignalBlocker quiet(slider);
+        slider.setValue(zoom);
+    });
 }
 
 std::optional<QPoint> PictureView::ClientToImage(QPoint point) const

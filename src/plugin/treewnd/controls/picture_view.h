@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QSlider;
+
 /// Light and dark squares, which show where a picture is transparent.
 QBrush CheckerboardBrush();
 
@@ -44,6 +46,8 @@ public:
     void Rerender();
     /// Does what a zoom key does: zooms, renders and emits ZoomChanged. False for any other key.
     bool HandleZoomKey(const QKeyEvent& event);
+    /// From now on the slider sets the zoom, and follows the zoom keys.
+    void AttachZoomSlider(QSlider& slider);
 
     /// The picture with its background; null when none is shown.
     const QImage& GetImage() const { return m_rendering.image; }
