@@ -1,0 +1,200 @@
+#include "info_test.h"
+#include "plugin/inspector/info/info_outputs.h"
+#include "plugin/util/cos_access.h"
+#include "plugin/util/cos_utils.h"
+#include "plugin/util/text.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileDialog>
+
+namespace {
+
+class InfoOutputs : public InfoTest {
+protected:
+    void ShowField(const QByteArray& pageEntries = {})
+    {
+        Show("", "", pageEntries + " /Annots [<< /Subtype /Widget /Rect [100 200 160 260] /T <FEFF03A920AC> >>]");
+    }
+
+    CosObj NewAnnot() { return PDModel::AnnotAt(AcroView::PageOf(bench.PageView()), 1).object; }
+
+    static QList<double> Numbers(CosObj dict, std::string_view key)
+    {
+        QList<double> numbers;
+        ForEachEntry(EntryOf(dict, key),
+                     [&](CosObj number, CosObj) { numbers << AcroSupport::FixedToFloat(Cos::FixedValue(number)); });
+        return numbers;
+    }
+
+    static int CountAnnotColor(const QImage& image)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += std::abs(qRed(image.pixel(x, y)) - 170) < 3 && qBlue(image.pixel(x, y)) == 255;
+        }
+        return count;
+    }
+};
+
+TEST_F(InfoOutputs, ToTheClipboard)
+{
+    ShowField();
+    Choose({"Save Info Text", "To Clipboard"});
+    EXPECT_THAT(QApplication::clipboard()->text(), Holds("Field Name: Ω€\n   BBox"));
+}
+
+TEST_F(InfoOutputs, ToAFileAndAskingAgainAfterAFailure)
+{
+    ShowField();
+    Choose({"Save Info Text", "To File"}, [&] {
+        dialogs.ExpectFile("/proc/info.txt");
+        dialogs.ExpectMessage("/proc/info.txt");
+        dialogs.ExpectFile(bench.TempPath("info"));
+    });
+    EXPECT_EQ(ReadWholeFile(bench.TempPath("info.txt")),
+              "Annotation: (Widget:)\r\n   Field Name: ?\x80\r\n   BBox: x=100.00, y=200.00, w=60.00, h=60.00\r\n");
+}
+
+TEST_F(InfoOutputs, PrintsEveryLineUnderAHeaderOnEachPage)
+{
+    ShowField();
+    const QString printed = bench.TempPath("printed.pdf");
+    Choose({"Save Info Text", "Print..."}, [&] { dialogs.ExpectPrint(printed); });
+    EXPECT_THAT(PdfToText(printed), Holds("BBox: x=100.00"));
+
+    dialogs.ExpectPrint(bench.TempPath("long.pdf"));
+    PrintInfoText(QString("Line\n").repeated(150) + "Unended");
+    const QString text = PdfToText(bench.TempPath("long.pdf"));
+    EXPECT_EQ(text.count("Line"), 150);
+    EXPECT_THAT(text, Holds("Unended"));
+    EXPECT_GT(text.count('\f'), 1);
+    EXPECT_EQ(text.count("Object Data: test.pdf"), text.count('\f'));
+}
+
+TEST_F(InfoOutputs, ToANoteOnTheClick)
+{
+    ShowField();
+    const QString text = TextAt();
+    Choose({"Save Info Text", "To Note Annotation"});
+
+    const CosObj note = NewAnnot();
+    EXPECT_EQ(NameOf(EntryOf(note, "Subtype")), "Text");
+    EXPECT_EQ(PdfTextToCString(Cos::StringValue(EntryOf(note, "Contents"))), text);
+    EXPECT_THAT(Numbers(note, "Rect"), testing::Pointwise(testing::DoubleNear(1), {120.0, 220.0, 140.0, 240.0}));
+    EXPECT_EQ(IntegerEntry(note, "F"), ANNOT_PRINT);
+    EXPECT_EQ(IntegerEntry(note, "Rotate"), std::nullopt);
+    EXPECT_GT(CountAnnotColor(DrawnElsewhere(SaveCopy())), 200);
+}
+
+TEST_F(InfoOutputs, ToACalloutThatRunsFromTheClickToItsBox)
+{
+    for (const int rotation : {0, 90, 180}) {
+        SCOPED_TRACE(rotation);
+        ShowField("/Rotate " + QByteArray::number(rotation));
+        Choose({"Save Info Text", "To Free Text Annotation"});
+
+        const CosObj callout = NewAnnot();
+        EXPECT_EQ(IntegerEntry(callout, "Rotate").value_or(0), rotation);
+        const QList<double> rect = Numbers(callout, "Rect");
+        const QList<double> margins = Numbers(callout, "RD");
+        const QList<double> line = Numbers(callout, "CL");
+        ASSERT_EQ(line.size(), 6);
+        const QRectF box(QPointF(rect[0] + margins[0], rect[1] + margins[1]),
+                         QPointF(rect[2] - margins[2], rect[3] - margins[3]));
+        const QPointF end(line[4], line[5]);
+        EXPECT_LT(QLineF(kSpot, {line[0], line[1]}).length(), 2);
+        EXPECT_FALSE(box.contains(line[2], line[3]));
+        EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(end) && !box.adjusted(2, 2, -2, -2).contains(end));
+
+        const QString saved = SaveCopy();
+        EXPECT_GT(CountAnnotColor(DrawnElsewhere(saved)), box.width() * box.height() / 2);
+        EXPECT_THAT(PdfToText(saved), Holds("Annotation: (Widget:)"));
+    }
+}
+
+class ImageExtraction : public InfoTest {
+protected:
+    void ShowImage(const QByteArray& entries, const QByteArray& data)
+    {
+        const int image = pdf.AddStream("/Subtype /Image /BitsPerComponent 8 /ColorSpace /DeviceRGB " + entries, data);
+        Show("0 90 -60 0 160 200 cm /Im Do", "/XObject << /Im " + Ref(image) + " >>");
+    }
+
+    static QByteArray Jpeg()
+    {
+        QImage image(16, 8, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QBuffer buffer;
+        EXPECT_TRUE(image.save(&buffer, "JPEG"));
+        return buffer.data();
+    }
+
+    void Extract(const QString& name, const QString& filter)
+    {
+        Choose({"Extract Image..."}, [&] { dialogs.ExpectFile(bench.TempPath(name), filter); });
+    }
+};
+
+TEST_F(ImageExtraction, AJpegIsWhatAnotherReaderExtractsAlsoWhenEncrypted)
+{
+    ShowImage("/Width 16 /Height 8 /Filter [/DCTDecode]", Jpeg());
+    Extract("plain", "JPEG(*.jpg)");
+    const QString encrypted = bench.TempPath("encrypted.pdf");
+    QpdfEncrypt(SaveCopy(), encrypted);
+    Show(bench.Open(encrypted));
+    Extract("decrypted.jpeg", "JPEG(*.jpg)");
+
+    RunTool("pdfimages", {"-j", encrypted, bench.TempPath("theirs")});
+    const QByteArray theirs = ReadWholeFile(bench.TempPath("theirs-000.jpg"));
+    EXPECT_EQ(ReadWholeFile(bench.TempPath("plain.jpg")), theirs);
+    EXPECT_EQ(ReadWholeFile(bench.TempPath("decrypted.jpeg")), theirs);
+}
+
+TEST_F(ImageExtraction, ABitmapHoldsTheImagesOwnPixels)
+{
+    ShowImage("/Width 3 /Height 2", QByteArray::fromHex("FF0000 00FF00 0000FF 102030 FFFFFF 000000"));
+    Extract("image", "Bitmap(*.bmp)");
+
+    // The rows run from the bottom up, in blue, green and red, and are padded to four bytes.
+    const QByteArray file = ReadWholeFile(bench.TempPath("image.bmp"));
+    EXPECT_EQ(file.mid(54, 9), QByteArray::fromHex("302010 FFFFFF 000000"));
+    EXPECT_EQ(file.mid(66, 9), QByteArray::fromHex("0000FF 00FF00 FF0000"));
+    EXPECT_EQ(QImage::fromData(file, "BMP").size(), QSize(3, 2));
+    EXPECT_FALSE(IsModified());
+}
+
+TEST_F(ImageExtraction, OffersJpegOnlyForAPlainJpegAndTakesCancelQuietly)
+{
+    ShowImage("/Width 16 /Height 8 /Filter [/FlateDecode /DCTDecode]", Deflate(Jpeg()));
+    Choose({"Extract Image..."}, [&] {
+        dialogs.Expect<QFileDialog>([](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.nameFilters(), QStringList{"Bitmap(*.bmp)"});
+            static_cast<QDialog&>(dialog).reject();
+        });
+    });
+}
+
+TEST_F(ImageExtraction, ReportsAFileThatWasNotWritten)
+{
+    const struct {
+        QByteArray entries;
+        QString path, filter;
+    } cases[] = {
+        {"/Width 16 /Height 8", "/proc/image", "Bitmap(*.bmp)"},
+        {"/Width 16 /Height 8", "/proc/image", "JPEG(*.jpg)"},
+        {"/Width 0 /Height 0", bench.TempPath("empty.bmp"), "Bitmap(*.bmp)"},
+        {"/Width 16 /Height 8 /F (elsewhere.jpg)", bench.TempPath("external.jpg"), "JPEG(*.jpg)"},
+    };
+    for (const auto& row : cases) {
+        ShowImage(row.entries + " /Filter /DCTDecode", Jpeg());
+        Choose({"Extract Image..."}, [&] {
+            dialogs.ExpectFile(row.path, row.filter);
+            dialogs.ExpectMessage("Failure During Save");
+        });
+        EXPECT_FALSE(QFile::exists(row.path));
+    }
+}
+
+} // namespace
