@@ -8,11 +8,14 @@ namespace host {
 namespace {
 
 /// Each row holds families with the same character widths. The first that is installed stands in for the others.
+/// A family that leads a row goes by that row, which puts the ones of the same design first.
 const std::vector<std::vector<std::string_view>> kMetricTwins{
-    {"Helvetica", "Arial", "LiberationSans", "Arimo", "NimbusSans"},
+    {"Arial", "LiberationSans", "Arimo", "Helvetica", "NimbusSans"},
+    {"Helvetica", "NimbusSans", "Arial", "LiberationSans", "Arimo"},
     {"Helvetica-Narrow", "ArialNarrow", "LiberationSansNarrow", "NimbusSansNarrow"},
-    {"Times", "TimesNewRoman", "LiberationSerif", "Tinos", "NimbusRoman"},
-    {"Courier", "CourierNew", "LiberationMono", "Cousine", "NimbusMonoPS"},
+    {"TimesNewRoman", "LiberationSerif", "Tinos", "Times", "NimbusRoman"},
+    {"Times", "NimbusRoman", "TimesNewRoman", "LiberationSerif", "Tinos"},
+    {"Courier", "NimbusMonoPS", "CourierNew", "LiberationMono", "Cousine"},
     {"Symbol", "StandardSymbolsPS"},
     {"ZapfDingbats", "D050000L"},
     {"Palatino", "P052"},
@@ -77,11 +80,11 @@ SystemFont* FindBy(const Key& wanted, KeyOfName keyOf)
 
 std::span<const std::string_view> MetricTwinsOf(const std::string& family)
 {
-    for (const auto& twins : kMetricTwins) {
-        if (std::ranges::any_of(twins, [&](std::string_view twin) { return FaceOf(twin).family == family; }))
-            return twins;
-    }
-    return {};
+    const auto isFamily = [&](std::string_view twin) { return FaceOf(twin).family == family; };
+    auto row = std::ranges::find_if(kMetricTwins, [&](const auto& twins) { return isFamily(twins.front()); });
+    if (row == kMetricTwins.end())
+        row = std::ranges::find_if(kMetricTwins, [&](const auto& twins) { return std::ranges::any_of(twins, isFamily); });
+    return row != kMetricTwins.end() ? std::span(*row) : std::span<const std::string_view>();
 }
 
 } // namespace
