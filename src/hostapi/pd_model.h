@@ -61,6 +61,8 @@ inline constexpr Operation<void(PageRef)> NotifyContentsChanged{Table::PDModel, 
 inline constexpr Operation<std::int32_t(CosObj page)> IndexOfPage{Table::PDModel, 141};
 /// 0, 90, 180 or 270.
 inline constexpr Operation<std::int32_t(PageRef)> PageRotation{Table::PDModel, 142};
+/// What is shown of page space.
+inline constexpr Operation<FixedRect(PageRef)> PageCropBox{Table::PDModel, 146};
 /// The page's own or inherited /Resources, or the null object.
 inline constexpr Operation<CosObj(PageRef)> PageResources{Table::PDModel, 158};
 

@@ -83,7 +83,8 @@ std::span<const std::string_view> MetricTwinsOf(const std::string& family)
     const auto isFamily = [&](std::string_view twin) { return FaceOf(twin).family == family; };
     auto row = std::ranges::find_if(kMetricTwins, [&](const auto& twins) { return isFamily(twins.front()); });
     if (row == kMetricTwins.end())
-        row = std::ranges::find_if(kMetricTwins, [&](const auto& twins) { return std::ranges::any_of(twins, isFamily); });
+        row =
+            std::ranges::find_if(kMetricTwins, [&](const auto& twins) { return std::ranges::any_of(twins, isFamily); });
     return row != kMetricTwins.end() ? std::span(*row) : std::span<const std::string_view>();
 }
 

@@ -128,6 +128,11 @@ std::int32_t PageRotation(PageRef page)
     return Unwrap<Page>(page).Rotation();
 }
 
+FixedRect PageCropBox(PageRef page)
+{
+    return ToFixed(Unwrap<Page>(page).CropBox());
+}
+
 CosObj PageResources(PageRef page)
 {
     return Unwrap<Page>(page).Resources();
@@ -182,6 +187,7 @@ void BindPDModel(Tables& tables)
     tables.Bind<&NotifyContentsChanged>(PDModel::NotifyContentsChanged);
     tables.Bind<&IndexOfPage>(PDModel::IndexOfPage);
     tables.Bind<&PageRotation>(PDModel::PageRotation);
+    tables.Bind<&PageCropBox>(PDModel::PageCropBox);
     tables.Bind<&PageResources>(PDModel::PageResources);
     tables.Bind<&DrawForm>(PDModel::DrawForm);
 

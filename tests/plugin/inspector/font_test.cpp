@@ -109,7 +109,8 @@ TEST_F(Fonts, TellsHowAFontIsEmbeddedOrSubstituted)
         {Simple("Arial"), "Type1\n *Font Substituted:  Guess: LiberationSans\n" + absent},
         {Simple("Nonesuch"), "Type1\n *Font Substituted:  Not On System, Unknown Substitution\n" + absent},
         {Simple("ABCDEF+Helvetica", "/Encoding /WinAnsiEncoding " + Descriptor("Helvetica")),
-         "Type1\n   Encoding: WinAnsiEncoding\n   Embedded: true\n   Embed Type: Type1C\n   Subset: true\n" + singleByte},
+         "Type1\n   Encoding: WinAnsiEncoding\n   Embedded: true\n   Embed Type: Type1C\n   Subset: true\n"
+             + singleByte},
         {Composite("Wide"), "Type0\n   Descendant: CIDFontType0\n   Encoding: Identity-H\n   Embedded: true\n"
                             "   Embed Type: Type1C\n   Subset: true\n   Multibyte : true (2 Bytes/Char)"},
     };
@@ -137,8 +138,8 @@ TEST_F(Fonts, MatchesNamesToTheInstalledFonts)
     } cases[] = {
         {"ABCDEF+dejavu_sans-bold", "DejaVuSans-Bold", true},
         {"DejaVuSerif+123456", "DejaVuSerif", true},
-        {"Helvetica", "LiberationSans", false},
-        {"Times-BoldItalic", "LiberationSerif-BoldItalic", false},
+        {"Helvetica", "NimbusSans-Regular", false},
+        {"Times-BoldItalic", "NimbusRoman-BoldItalic", false},
         {"Arial,Bold", "LiberationSans-Bold", false},
         {"TimesNewRomanPS-ItalicMT", "LiberationSerif-Italic", false},
         {"LiberationMono-Oblique", "LiberationMono-Italic", false},
@@ -170,10 +171,10 @@ TEST_F(Fonts, EmbeddingKeepsTheLettersAndTheLook)
         QMessageBox::StandardButton answer;
     } cases[] = {
         {Simple("Helvetica", "/Encoding << /Differences [1 /W /eacute /fi] >>"), "(\\001\\002\\003g)",
-         "Helvetica:  This Font does not exist on the system\n\nDo you want to use :\n\nLiberationSans\n\nas a "
+         "Helvetica:  This Font does not exist on the system\n\nDo you want to use :\n\nNimbusSans-Regular\n\nas a "
          "Substitute?",
          QMessageBox::Yes},
-        {Simple("Times-Roman"), "(W\\256\\341'g)", "LiberationSerif\n\nas a Substitute?", QMessageBox::Yes},
+        {Simple("Times-Roman"), "(W\\256\\341'g)", "NimbusRoman-Regular\n\nas a Substitute?", QMessageBox::Yes},
         {"<< /Type /Font /Subtype /TrueType /BaseFont /LiberationMono /Encoding /MacRomanEncoding /FirstChar 32 "
          "/LastChar 255 /Widths ["
              + QByteArray("600 ").repeated(224) + "] >>",
@@ -203,7 +204,7 @@ TEST_F(Fonts, ADeclinedOrFailedEmbeddingChangesNothing)
     Choose({"Simple Embed", "Full Embed"}, [&] { dialogs.ExpectMessage("as a Substitute?", QMessageBox::No); });
     Choose({"Simple Embed", "Full Embed"}, [&] {
         dialogs.ExpectMessage("as a Substitute?", QMessageBox::Yes);
-        dialogs.ExpectMessage("There was an Error embedding this font:\n\nLiberationSans\n\n");
+        dialogs.ExpectMessage("There was an Error embedding this font:\n\nNimbusSans-Regular\n\n");
     });
     EXPECT_FALSE(IsModified());
 }

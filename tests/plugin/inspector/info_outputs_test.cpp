@@ -114,6 +114,15 @@ TEST_F(InfoOutputs, ToACalloutThatRunsFromTheClickToItsBox)
     }
 }
 
+TEST_F(InfoOutputs, ACalloutStaysOnThePage)
+{
+    ShowField("/MediaBox [0 190 500 270]");
+    Choose({"Save Info Text", "To Free Text Annotation"});
+
+    const QList<double> rect = Numbers(NewAnnot(), "Rect");
+    EXPECT_TRUE(QRectF(-1, 189, 502, 82).contains(QRectF(QPointF(rect[0], rect[1]), QPointF(rect[2], rect[3]))));
+}
+
 class ImageExtraction : public InfoTest {
 protected:
     void ShowImage(const QByteArray& entries, const QByteArray& data)

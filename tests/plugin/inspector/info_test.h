@@ -33,7 +33,8 @@ protected:
     QString TextAt(QPointF point = kSpot) { return BuildInfoText(HitAt(point)); }
 
     /// Runs a command of the context menu. The script queues the dialogs that follow it.
-    void Choose(const QStringList& path, const std::function<void()>& script = [] {})
+    void Choose(
+        const QStringList& path, const std::function<void()>& script = [] {})
     {
         bench.MovePointer(kSpot);
         dialogs.ExpectMenu(path);

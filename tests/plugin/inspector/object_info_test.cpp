@@ -1,8 +1,6 @@
 #include "info_test.h"
 #include "plugin/inspector/hit_test.h"
 
-
-
 namespace {
 
 constexpr const char* kPlace = "72 0 0 144 100 200 cm ";
@@ -11,7 +9,8 @@ class ObjectInfo : public InfoTest {
 protected:
     void ShowImage(const QByteArray& entries, const QByteArray& data, const QByteArray& placement = kPlace)
     {
-        Show(placement + " /Im Do", "/XObject << /Im " + Ref(pdf.AddStream("/Subtype /Image " + entries, data)) + " >>");
+        Show(placement + " /Im Do",
+             "/XObject << /Im " + Ref(pdf.AddStream("/Subtype /Image " + entries, data)) + " >>");
     }
 };
 
@@ -33,9 +32,10 @@ TEST_F(ObjectInfo, Annotations)
 TEST_F(ObjectInfo, FormsAreNamedByWhatDrawsThem)
 {
     const int state = pdf.Add("<< /ca 0.5 >>");
-    const int inner = pdf.AddStream("/Subtype /Form /BBox [0 0 30 30] /Matrix [2 0 0 2 0 0] /Group << /S /Transparency >> "
-                                        + Resources("/ExtGState << /Inside " + Ref(state) + " >>"),
-                                    "");
+    const int inner =
+        pdf.AddStream("/Subtype /Form /BBox [0 0 30 30] /Matrix [2 0 0 2 0 0] /Group << /S /Transparency >> "
+                          + Resources("/ExtGState << /Inside " + Ref(state) + " >>"),
+                      "");
     const int outer = pdf.AddStream(
         "/Subtype /Form /BBox [0 0 300 300] /Group << /S /Transparency >> "
             + Resources("/XObject << /Inner " + Ref(inner) + " >> /ExtGState << /Half " + Ref(state) + " >>"),
@@ -75,14 +75,16 @@ TEST_F(ObjectInfo, AnAppearanceIsNamedByItsKeyAndItsContentByItsResources)
                         "   BBox: x=100.00, y=200.00, w=60.00, h=60.00\n"
                         "   Transform(CTM):[1.00 0.00 0.00 1.00 100.00 200.00 ]\n"
                         "   ColorSpace: DeviceGray");
-    EXPECT_THAT(TextAt({250, 250}), Holds("Form XObject: On Annot : page# 1\n   Levels Deep: 1\n   ResName: N  (ID:4)\n"));
+    EXPECT_THAT(TextAt({250, 250}),
+                Holds("Form XObject: On Annot : page# 1\n   Levels Deep: 1\n   ResName: N  (ID:4)\n"));
     g_findPaths = true;
 }
 
 TEST_F(ObjectInfo, AnImageInAForm)
 {
     const QByteArray data = QByteArray(600, 'x').toHex() + '>';
-    const int mask = pdf.AddStream("/Subtype /Image /Width 1 /Height 1 /ColorSpace /DeviceGray /BitsPerComponent 8", "x");
+    const int mask =
+        pdf.AddStream("/Subtype /Image /Width 1 /Height 1 /ColorSpace /DeviceGray /BitsPerComponent 8", "x");
     const int image = pdf.AddStream("/Subtype /Image /Width 20 /Height 10 /ColorSpace /DeviceRGB /BitsPerComponent 8 "
                                     "/Filter [/ASCIIHexDecode] /SMask "
                                         + Ref(mask),
@@ -125,12 +127,14 @@ TEST_F(ObjectInfo, InlineImages)
         {"/W 4 /H 2 /BPC 8 /CS /Named", 8,
          "8 bytes\n   Size: 4 x 2 pixels\n   Components: 1\n   Bits/Comp: 8\n"
          "   ColorSpace: Indexed (0 Colors)\n      Base: DeviceGray\n   Uses Indexed ColorSpace\n"},
-        {"/W 8 /H 2 /IM true", 2, "2 bytes\n   Size: 8 x 2 pixels\n   Components: 0\n   Bits/Comp: 1\n\n   Is Mask: true\n"},
+        {"/W 8 /H 2 /IM true", 2,
+         "2 bytes\n   Size: 8 x 2 pixels\n   Components: 0\n   Bits/Comp: 1\n\n   Is Mask: true\n"},
     };
     for (const auto& [entries, bytes, text] : cases) {
         Show(kPlace + ("BI " + entries) + " ID " + QByteArray(bytes, 'x') + " EI",
              "/ColorSpace << /Named [/Indexed /DeviceGray 0 <00>] >>");
-        EXPECT_EQ(TextAt().section("Source Image:\n", 1), "   In-Line Image\n   Filter: None\n   UnCompressed: " + text);
+        EXPECT_EQ(TextAt().section("Source Image:\n", 1),
+                  "   In-Line Image\n   Filter: None\n   UnCompressed: " + text);
     }
 }
 
@@ -163,7 +167,7 @@ TEST_F(ObjectInfo, BrokenImagesStillGetASaneText)
         QByteArray entries, data, placement;
         QString part;
     } cases[] = {
-        {"/Width 1 /Height 1" + gray, "", kPlace, "   Compressed: 0 bytes\n   UnCompressed: 0 bytes\n"},
+        {"/Width 1 /Height 1" + gray, "", kPlace, "   Compressed: 0 bytes (0%)\n   UnCompressed: 0 bytes\n"},
         {"/Width 1 /Height 1 /Filter /FlateDecode" + gray, "not flate", kPlace,
          "   Compressed: 9 bytes\n   UnCompressed: Unknown (Damaged Data)\n   Size: 1 x 1 pixels\n"},
         {"/Width /Wide /Height 100000 /ColorSpace [/ICCBased 1]", "x", kPlace, "Res: 0.00 x 50000.00 dpi"},

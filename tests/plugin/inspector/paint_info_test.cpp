@@ -67,7 +67,8 @@ TEST_F(PaintInfo, TellsWhatDependsOnHowAPathIsPainted)
         {"n", "Invisible: (Not Drawn)\n\nExtended Graphics State:\n   ResName: G"},
     };
     for (const auto& [paint, ending] : cases) {
-        Show("/G gs [1 2 3 4 5 6 7 8 9 10 11 12] 0 d" + (kSquare + paint), "/ExtGState << /G << /ca 0.5 /CA 0.25 >> >>");
+        Show("/G gs [1 2 3 4 5 6 7 8 9 10 11 12] 0 d" + (kSquare + paint),
+             "/ExtGState << /G << /ca 0.5 /CA 0.25 >> >>");
         EXPECT_EQ(TextAt().right(ending.size()), ending);
     }
 }
@@ -101,19 +102,20 @@ TEST_F(PaintInfo, DescribesEachFamilyOfColorSpace)
         EXPECT_EQ(FillText("/C cs " + color + " scn", "/ColorSpace << /C " + space + " >>"), text);
 
     EXPECT_EQ(FillText("1 0 0 rg", "/ColorSpace << /DefaultRGB " + icc + " >>"),
-              "   ColorSpace:  DeviceRGB\n           DefaultRGB: (ID:4) ICCBased (3 Components)\n"
-                  + QString(32, ' ') + "Alternate: DeviceRGB\n   Color [R:1.000, G:0.000, B:0.000]");
+              "   ColorSpace:  DeviceRGB\n           DefaultRGB: (ID:4) ICCBased (3 Components)\n" + QString(32, ' ')
+                  + "Alternate: DeviceRGB\n   Color [R:1.000, G:0.000, B:0.000]");
 }
 
 TEST_F(PaintInfo, DescribesPatterns)
 {
     const QByteArray colored = AddTiling(kColoredTiling);
     const QByteArray uncolored = AddTiling(kUncoloredTiling);
-    const QByteArray shading =
-        Ref(pdf.Add("<< /ShadingType 2 /ColorSpace /DeviceGray /Coords [0 0 1 1] /Function " + QByteArray(kTint) + " >>"));
-    const QByteArray resources = "/ColorSpace << /C [/Pattern /DeviceRGB] >> /Pattern << /T " + colored + " /U " + uncolored
-                                 + " /S << /PatternType 2 /ExtGState << >> /Shading " + shading + " >> >>";
-    const QString tiling = "   ColorSpace:  Pattern   (Tiling)\n      XStep: 36.000 YStep: 18.000 (0.500 0.250 inches)\n";
+    const QByteArray shading = Ref(
+        pdf.Add("<< /ShadingType 2 /ColorSpace /DeviceGray /Coords [0 0 1 1] /Function " + QByteArray(kTint) + " >>"));
+    const QByteArray resources = "/ColorSpace << /C [/Pattern /DeviceRGB] >> /Pattern << /T " + colored + " /U "
+                                 + uncolored + " /S << /PatternType 2 /ExtGState << >> /Shading " + shading + " >> >>";
+    const QString tiling =
+        "   ColorSpace:  Pattern   (Tiling)\n      XStep: 36.000 YStep: 18.000 (0.500 0.250 inches)\n";
 
     EXPECT_EQ(FillText("/Pattern cs /T scn", resources),
               "   ResName: T  (ID:3)\n" + tiling + "      (Self-Contained Color Info)");
@@ -123,15 +125,19 @@ TEST_F(PaintInfo, DescribesPatterns)
     EXPECT_EQ(FillText("/Pattern cs /S scn", resources),
               "   ResName: S\n   ColorSpace:  Pattern  (Shading: (ID:5) ) \n       Shading ColorSpace: DeviceGray\n"
               "   Has Extended Graphics State");
+
+    const int mesh = pdf.AddStream("/ShadingType 4 /ColorSpace /DeviceRGB", "");
+    EXPECT_THAT(FillText("/Pattern cs /M scn", "/Pattern << /M << /PatternType 2 /Shading " + Ref(mesh) + " >> >>"),
+                Holds("(Shading: (ID:6) ) \n       Shading ColorSpace: DeviceRGB"));
 }
 
 TEST_F(PaintInfo, EachSideKeepsItsOwnPatternFromOneTextToTheNext)
 {
     const QByteArray fill = AddTiling(kColoredTiling);
     const QByteArray stroke = AddTiling(kColoredTiling);
-    const QByteArray form = Ref(pdf.AddStream(
-        "/Subtype /Form /BBox [0 0 612 792] " + Resources("/Pattern << /F " + fill + " /S " + stroke + " >>"),
-        "/Pattern cs /F scn /Pattern CS /S SCN" + QByteArray(kSquare) + "B"));
+    const QByteArray form = Ref(pdf.AddStream("/Subtype /Form /BBox [0 0 612 792] "
+                                                  + Resources("/Pattern << /F " + fill + " /S " + stroke + " >>"),
+                                              "/Pattern cs /F scn /Pattern CS /S SCN" + QByteArray(kSquare) + "B"));
     Show("/X Do", "/XObject << /X " + form + " >> /Pattern << /OnThePage " + fill + " >>");
 
     const QString text = TextAt();
@@ -144,9 +150,10 @@ TEST_F(PaintInfo, EachSideKeepsItsOwnPatternFromOneTextToTheNext)
 TEST_F(PaintInfo, FindsTheDefaultColorSpaceUnderWhateverRestsOnADeviceSpace)
 {
     const int standIn = pdf.Add("[/CalRGB << /WhitePoint [1 1 1] >>]");
-    const QByteArray resources =
-        "/ColorSpace << /DefaultRGB " + Ref(standIn) + " /P [/Pattern /DeviceRGB] /I [/Indexed [/Separation /S /DeviceRGB "
-        + kTint + "] 0 <00>] >> /Pattern << /T " + AddTiling(kColoredTiling) + " /U " + AddTiling(kUncoloredTiling) + " >>";
+    const QByteArray resources = "/ColorSpace << /DefaultRGB " + Ref(standIn)
+                                 + " /P [/Pattern /DeviceRGB] /I [/Indexed [/Separation /S /DeviceRGB " + kTint
+                                 + "] 0 <00>] >> /Pattern << /T " + AddTiling(kColoredTiling) + " /U "
+                                 + AddTiling(kUncoloredTiling) + " >>";
     const std::pair<QByteArray, int> cases[] = {
         {"1 0 0 rg", standIn}, {"/I cs", standIn}, {"/P cs 1 0 0 /U scn", standIn}, {"/P cs /T scn", 0}, {"0 g", 0}};
 

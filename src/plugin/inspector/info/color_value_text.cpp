@@ -107,7 +107,7 @@ QString DescribeTiling(CosObj pattern, const Paint& paint)
 
 QString DescribeShading(CosObj shading, CosObj resources)
 {
-    if (!IsA(shading, CosType::Dict))
+    if (IsNull(DictOf(shading)))
         return "  (No Shading Object Found)";
     QString text =
         Cos::IsIndirect(shading) ? Format("  (Shading: (ID:%d) ) ", Cos::ObjectNumber(shading)) : "  (Shading)";

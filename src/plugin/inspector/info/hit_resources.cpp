@@ -84,13 +84,10 @@ Value OfSide(const CContentHit& hit, PaintSides sides, const Value& fill, const 
 CosObj ColorSpaceOfPattern(const CContentHit& hit, PaintSides side)
 {
     const CosObj pattern = GetHitPatternObj(hit, side);
-    if (IntegerEntry(pattern, "PatternType") == kTilingPattern) {
-        const bool uncolored = IntegerEntry(pattern, "PaintType") == kUncoloredTiling;
-        return uncolored ? ElementOf(GetHitColorSpaceObj(hit, side), 1) : CosObj{};
-    }
-    const CosObj shading = EntryOf(pattern, "Shading");
-    const bool hasShading = IntegerEntry(pattern, "PatternType") == kShadingPattern && IsA(shading, CosType::Dict);
-    return hasShading ? EntryOf(shading, "ColorSpace") : CosObj{};
+    const std::optional<int> type = IntegerEntry(pattern, "PatternType");
+    if (type == kTilingPattern && IntegerEntry(pattern, "PaintType") == kUncoloredTiling)
+        return ElementOf(GetHitColorSpaceObj(hit, side), 1);
+    return type == kShadingPattern ? EntryOf(EntryOf(pattern, "Shading"), "ColorSpace") : CosObj{};
 }
 
 CosObj UnderlyingColorSpace(const CContentHit& hit, CosObj colorSpace, PaintSides side)

@@ -44,8 +44,9 @@ QString DescribeStreamData(CosObj stream, const CImageInstance& image)
     if (!decoded)
         return compressed + '\n' + UncompressedLine("More Than " + QString::number(kMaxCountedStreamLength));
 
-    const QString percent = *decoded > 0 ? QString(" (%1%)").arg(image.m_streamLength * 100 / *decoded) : QString();
-    return compressed + percent + '\n' + UncompressedLine(QString::number(*decoded));
+    const qlonglong percent = *decoded > 0 ? image.m_streamLength * 100 / *decoded : 0;
+    return Format("   Compressed: %lld bytes (%lld%%)\n", qlonglong{image.m_streamLength}, percent)
+           + UncompressedLine(QString::number(*decoded));
 }
 
 QString DescribeSource(const CContentHit& hit, const CImageInstance& image)

@@ -26,6 +26,21 @@ FixedRect NoteRect(FixedPoint center)
             FixedSum(center.x, kHalfNoteSize), FixedDifference(center.y, kHalfNoteSize)};
 }
 
+/// A popup may reach beyond the page, where no reader would show an annotation. Of a box that is larger than the
+/// page, the upper left part stays on it.
+DeviceRect MoveOntoPage(const DeviceRect& box, const DeviceRect& page)
+{
+    const int right = std::max(std::min(page.right - box.right, 0), page.left - box.left);
+    const int down = std::max(std::min(page.bottom - box.bottom, 0), page.top - box.top);
+    return {box.left + right, box.top + down, box.right + right, box.bottom + down};
+}
+
+FixedRect FreeTextRect(PageViewRef view, const DeviceRect& popupRect)
+{
+    const DeviceRect page = AcroView::RectToDevice(view, PDModel::PageCropBox(AcroView::PageOf(view)));
+    return AcroView::RectToPage(view, MoveOntoPage(popupRect, page));
+}
+
 bool WantsCRLF(InfoAnnotation kind)
 {
     return g_hostMajorVersion == 6 || (kind == InfoAnnotation::Note && g_hostMajorVersion < 7);
@@ -99,8 +114,7 @@ void AddInfoAnnotation(PageViewRef view, DevicePoint click, InfoAnnotation kind,
     const CosDoc doc = PDModel::CosDocOf(AcroView::DocOf(AcroView::DocViewOf(view)));
 
     const bool isNote = kind == InfoAnnotation::Note;
-    const FixedRect rect =
-        isNote ? NoteRect(AcroView::PointToPage(view, click)) : AcroView::RectToPage(view, popupRect);
+    const FixedRect rect = isNote ? NoteRect(AcroView::PointToPage(view, click)) : FreeTextRect(view, popupRect);
     const CosObj callout = NewCalloutLine(doc, view, click, AcroView::RectToDevice(view, rect));
     const OwnedText contents = NewHostText(WantsCRLF(kind) ? ConvertToCRLF(text) : text);
 
