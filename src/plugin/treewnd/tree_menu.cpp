@@ -49,6 +49,7 @@ void CPDFVKView::UpdateContextMenu(QMenu& menu, CPDFNodeCos* node)
     AddNodeCommands(menu, node);
     menu.addSeparator();
     AddNavigationCommands(menu, node);
+    AddSearchAndPrintCommands(menu);
 }
 
 void CPDFVKView::AddNodeCommands(QMenu& menu, CPDFNodeCos* node)
@@ -92,6 +93,18 @@ void CPDFVKView::AddNavigationCommands(QMenu& menu, CPDFNodeCos* node)
     Mark(AddCommand(menu, "Snap to Selected", &CPDFVKView::OnSnapToSelected), m_bSnap);
     Mark(AddCommand(menu, "Spanner Tool", &CPDFVKView::OnSpannerTool), IsSpannerToolActive());
     AddCommand(menu, "Refresh View", &CPDFVKView::OnRefreshView);
+}
+
+void CPDFVKView::AddSearchAndPrintCommands(QMenu& menu)
+{
+    QMenu& search = *menu.addMenu("Object Search");
+    AddCommand(search, "Find...", &CPDFVKView::OnFind, "Begin Search for Indirect Object Reference");
+    Mark(AddCommand(search, "Show Results...", &CPDFVKView::OnShowResults, "Show Results List for last Search"),
+         AreResultsShown());
+
+    AddCommand(menu, "Print Tree View...", &CPDFVKView::OnPrintTreeView);
+    AddCommand(menu, "Print Full Tree...", &CPDFVKView::OnPrintFullTree,
+               "Print total tree with currently expanded nodes");
 }
 
 QAction* CPDFVKView::AddCommand(QMenu& menu, const QString& text, Command command, const QString& prompt)

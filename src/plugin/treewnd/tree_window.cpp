@@ -7,6 +7,7 @@
 #include "plugin/treewnd/controls/info_pane.h"
 #include "plugin/treewnd/controls/node_tree.h"
 #include "plugin/treewnd/controls/split_ctrl.h"
+#include "plugin/treewnd/search/dlg_search_rslts.h"
 #include "plugin/util/text.h"
 
 #include <QApplication>
@@ -93,6 +94,10 @@ bool CPDFVKView::event(QEvent* event)
         // The panes have no heights to share before the window is first shown.
         if (!std::exchange(m_placed, true))
             m_splitter->SetPos(g_splitPosition > 0 ? g_splitPosition : qRound(kFirstSplit * height()));
+        break;
+    case QEvent::Hide:
+        if (m_results != nullptr && !event->spontaneous())
+            m_results->hide();
         break;
     case QEvent::Move:
     case QEvent::Resize: SavePlacement(); break;

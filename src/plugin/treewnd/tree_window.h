@@ -7,12 +7,15 @@
 #include <functional>
 #include <span>
 
+class CDlgSearchRslts;
 class CMVEdit;
 class CSplitCtrl;
 class NodeTree;
 class QMenu;
 class QPushButton;
 class QToolButton;
+struct PathStep;
+struct SearchQuery;
 
 /// The objects that lead to something on a page, outermost first: the annotation and its appearance stream if it
 /// lies in one, then the nested forms, and last the image or the shading if it is one.
@@ -113,6 +116,7 @@ private:
     void UpdateContextMenu(QMenu& menu, CPDFNodeCos* node);
     void AddNodeCommands(QMenu& menu, CPDFNodeCos* node);
     void AddNavigationCommands(QMenu& menu, CPDFNodeCos* node);
+    void AddSearchAndPrintCommands(QMenu& menu);
     QAction* AddCommand(QMenu& menu, const QString& text, Command command, const QString& prompt = {});
     QAction* AddCommand(QMenu& menu, const QString& text, NodeCommand command, bool enabled,
                         const QString& prompt = {});
@@ -155,6 +159,19 @@ private:
     CPDFNodeCos* FindResource(CPDFNodeCos* owner, Chain chain, const QString& category, CosObj object, bool select);
     CPDFNodeCos* FindShading(CPDFNodeCos* owner, Chain chain, CosObj pattern, bool select);
 
+    // tree_search.cpp
+
+    void OnFind();
+    QString Search(const SearchQuery& query, const CPDFNodeCos& start);
+    void OnShowResults();
+    bool AreResultsShown() const;
+    void OnFindInTree(std::span<const PathStep> path);
+
+    // tree_printing.cpp
+
+    void OnPrintFullTree();
+    void OnPrintTreeView();
+
     const DocRef m_pDoc;
     QString m_strDocName;
 
@@ -163,6 +180,7 @@ private:
     NodeTree* m_tree = nullptr;
     CMVEdit* m_infoPane = nullptr;
     CSplitCtrl* m_splitter = nullptr;
+    CDlgSearchRslts* m_results = nullptr; ///< Made by the first search.
 
     std::unique_ptr<CPDFNodeCos> m_pRoot;
     NodePtr<CPDFNodeCos> m_pSelected; ///< Null when the selection was refused.
