@@ -1,0 +1,129 @@
+#include "supervisor.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// In any script, so many characters fit into a file name.
+constexpr int kMaxNameLength = 60;
+constexpr int kShownErrorLines = 30;
+
+class Supervisor {
+public:
+    explicit Supervisor(std::chrono::seconds stepLimit) : m_stepLimit(stepLimit), m_deadline(stepLimit) {}
+
+    Outcome Run(const fs::path& file);
+
+private:
+    void StartWorker(const QString& copy);
+    void Listen();
+    void Take(const Message& message);
+    Outcome Fail(const QString& reason);
+    QString LastErrors();
+
+    const std::chrono::seconds m_stepLimit;
+    QDeadlineTimer m_deadline;
+    QTemporaryDir m_folder;
+    QProcess m_worker;
+    QString m_stage = "start";
+    QString m_step;
+    std::optional<Message> m_verdict;
+    Counts m_counts;
+};
+
+Outcome Supervisor::Run(const fs::path& file)
+{
+    if (!m_folder.isValid())
+        return Fail(m_folder.errorString());
+    const QString copy = m_folder.filePath(QFile::decodeName(file.filename().c_str()).right(kMaxNameLength));
+    if (std::error_code error; !fs::copy_file(file, QFile::encodeName(copy).toStdString(), error))
+        return {Topic::Skipped, "It cannot be copied: " + QString::fromStdString(error.message())};
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+
+    StartWorker(copy);
+    if (!m_worker.waitForStarted())
+        return Fail(m_worker.errorString());
+    Listen();
+
+    if (m_worker.state() != QProcess::NotRunning) {
+        m_worker.kill();
+        m_worker.waitForFinished(-1);
+        return Fail(QString("No progress for %1 seconds").arg(m_stepLimit.count()));
+    }
+    if (m_worker.exitStatus() == QProcess::CrashExit)
+        return Fail(QString("Crashed with signal %1").arg(m_worker.exitCode()) + LastErrors());
+    if (m_worker.exitCode() != 0 || !m_verdict)
+        return Fail(QString("Ended with status %1").arg(m_worker.exitCode()) + LastErrors());
+    if (m_verdict->topic == Topic::Failed)
+        return Fail(m_verdict->text);
+    return {m_verdict->topic, m_verdict->text, std::move(m_counts)};
+}
+
+void Supervisor::StartWorker(const QString& copy)
+{
+    // Whatever a worker leaves behind goes with the folder.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", m_folder.path());
+    environment.insert("XDG_RUNTIME_DIR", m_folder.path());
+    m_worker.setProcessEnvironment(environment);
+    m_worker.setWorkingDirectory(m_folder.path());
+    m_worker.start(QCoreApplication::applicationFilePath(), {"--" + kWorkerOption, copy}, QIODevice::ReadOnly);
+    m_deadline.setRemainingTime(m_stepLimit);
+}
+
+void Supervisor::Listen()
+{
+    while (m_worker.state() != QProcess::NotRunning && !m_deadline.hasExpired()) {
+        m_worker.waitForReadyRead(static_cast<int>(m_deadline.remainingTime()));
+        while (m_worker.canReadLine()) {
+            if (const std::optional<Message> message = ParseMessage(m_worker.readLine()))
+                Take(*message);
+        }
+    }
+}
+
+void Supervisor::Take(const Message& message)
+{
+    switch (message.topic) {
+    case Topic::Stage:
+        m_stage = message.text;
+        m_step.clear();
+        break;
+    case Topic::Step:
+        m_step = message.text;
+        m_deadline.setRemainingTime(m_stepLimit);
+        break;
+    case Topic::Passed:
+    case Topic::Failed:
+    case Topic::Skipped: m_verdict = message; break;
+    default: ++m_counts[message.topic][message.text];
+    }
+}
+
+Outcome Supervisor::Fail(const QString& reason)
+{
+    const QString place = m_step.isEmpty() ? m_stage : m_stage + ", " + m_step;
+    return {Topic::Failed, place + ": " + reason, std::move(m_counts)};
+}
+
+/// The head of a sanitizer's report, or else the last that the worker said.
+QString Supervisor::LastErrors()
+{
+    const QStringList lines = QString::fromUtf8(m_worker.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    const auto report = std::ranges::find_if(
+        lines, [](const QString& line) { return line.contains("Sanitizer") || line.contains("runtime error"); });
+    const qsizetype first = report != lines.end() ? report - lines.begin() : lines.size() - kShownErrorLines;
+    return '\n' + lines.mid(std::max<qsizetype>(first, 0), kShownErrorLines).join(u'\n');
+}
+
+} // namespace
+
+Outcome SuperviseFile(const fs::path& file, std::chrono::seconds stepLimit)
+{
+    return Supervisor(stepLimit).Run(file);
+}
