@@ -9,10 +9,14 @@
 // A text document keeps every character but those at which it starts a new block. Where such a break is not
 // the usual line end, the separator that stands for it is marked with it. The mark is part of the
 // separator's format, so it moves, goes and comes back with the separator through every edit and undo.
+// A separator that only divides a very long line is marked with nothing.
 
 namespace {
 
 constexpr int kOriginalBreak = QTextFormat::UserProperty;
+
+/// Qt lays out a block as a whole after every key, which takes a second for one of a megabyte.
+constexpr qsizetype kMaxBlockLength = 4096;
 
 constexpr std::array<QStringView, 3> kLineEnds{u"\n", u"\r\n", u"\r"};
 
@@ -42,6 +46,51 @@ QString UsualLineEnd(QStringView text)
     return kLineEnds[std::ranges::max_element(counts) - counts.begin()].toString();
 }
 
+/// A text as the document gets it.
+struct Blocks {
+    QString text;
+    std::vector<QStringView> breaks; ///< What each of its line feeds stands for.
+
+    void AddBreak(QStringView original)
+    {
+        text += u'\n';
+        breaks.push_back(original);
+    }
+
+    /// Divides a long line after a blank where it can, so that it looks like any other wrapped line.
+    void AddLine(QStringView line)
+    {
+        while (line.size() > kMaxBlockLength) {
+            qsizetype length = line.first(kMaxBlockLength).lastIndexOf(u' ') + 1;
+            if (length == 0)
+                length = kMaxBlockLength - line[kMaxBlockLength].isLowSurrogate();
+            text += line.first(length);
+            AddBreak(u"");
+            line = line.sliced(length);
+        }
+        text += line;
+    }
+};
+
+Blocks IntoBlocks(QStringView text)
+{
+    Blocks blocks;
+    const QChar* lineStart = text.begin();
+    ForEachBreak(text, [&](QStringView found) {
+        blocks.AddLine({std::exchange(lineStart, found.end()), found.begin()});
+        blocks.AddBreak(found);
+    });
+    blocks.AddLine({lineStart, text.end()});
+    return blocks;
+}
+
+/// What the separator before the block stands for.
+QString BreakBefore(const QTextBlock& block, const QString& usualLineEnd)
+{
+    const QVariant mark = block.charFormat().property(kOriginalBreak);
+    return mark.isValid() ? mark.toString() : usualLineEnd;
+}
+
 } // namespace
 
 ExactTextEdit::ExactTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
@@ -50,19 +99,20 @@ void ExactTextEdit::SetExactText(const QString& text)
 {
     m_usualLineEnd = UsualLineEnd(text);
     setUndoRedoEnabled(false);
-    document()->setPlainText(text);
+    const Blocks blocks = IntoBlocks(text);
+    document()->setPlainText(blocks.text);
 
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     QTextBlock block = document()->firstBlock();
-    ForEachBreak(text, [&](QStringView found) {
+    for (const QStringView found : blocks.breaks) {
         block = block.next();
         if (found == m_usualLineEnd)
-            return;
+            continue;
         QTextCharFormat mark;
         mark.setProperty(kOriginalBreak, found.toString());
         QTextCursor(block).setBlockCharFormat(mark);
-    });
+    }
     cursor.endEditBlock();
 
     setUndoRedoEnabled(true);
@@ -75,8 +125,7 @@ QString ExactTextEdit::ExactText() const
     QTextBlock block = document()->firstBlock();
     QString text = block.text();
     for (block = block.next(); block.isValid(); block = block.next()) {
-        const QString original = block.charFormat().stringProperty(kOriginalBreak);
-        text += original.isEmpty() ? m_usualLineEnd : original;
+        text += BreakBefore(block, m_usualLineEnd);
         text += block.text();
     }
     return text;
@@ -95,8 +144,15 @@ void ExactTextEdit::keyPressEvent(QKeyEvent* event)
 
 QMimeData* ExactTextEdit::createMimeDataFromSelection() const
 {
+    const QStringList pieces = textCursor().selectedText().split(QChar::ParagraphSeparator);
+    QTextBlock block = document()->findBlock(textCursor().selectionStart());
+    QString text = pieces.first();
+    for (const QString& piece : pieces.sliced(1)) {
+        block = block.next();
+        text += BreakBefore(block, m_usualLineEnd).isEmpty() ? piece : '\n' + piece;
+    }
     auto* const copied = new QMimeData;
-    copied->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'));
+    copied->setText(text);
     return copied;
 }
 

@@ -58,6 +58,19 @@ TEST(ExactTextEdit, CutAndPasteKeepsNoBreakSpaces)
     EXPECT_EQ(edit.ExactText(), "a\u00A0b");
 }
 
+TEST(ExactTextEdit, AVeryLongLineIsDividedOnlyForShow)
+{
+    const QString text = "a\n" + QString("1 0 0 rg ").repeated(2000) + QString(9000, 'x') + "\nb";
+    ExactTextEdit edit;
+    edit.SetExactText(text);
+    EXPECT_GT(edit.blockCount(), 6);
+    EXPECT_TRUE(edit.ExactText() == text);
+
+    edit.selectAll();
+    edit.copy();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == text);
+}
+
 TEST(ExactTextEdit, LineEndsFollowRandomEditsAndTheirUndoing)
 {
     const QStringList kinds{"a", "\u00A0", "\u2028", "\u2029", "\r\n", "\rb"};
