@@ -39,7 +39,8 @@ TEST_F(StreamEditing, APagesContentIsEditedDrawnAndSaved)
 TEST_F(StreamEditing, OnlyTheEntryIsReplacedAndIndirectObjectsStayShared)
 {
     const int group = pdf.Add("<< /Type /OCG /Name (Layer) >>");
-    const int old = pdf.AddStream("/OC " + Ref(group) + " /Resources << /Properties << /P " + Ref(group) + " >> >>", "a");
+    const int old =
+        pdf.AddStream("/OC " + Ref(group) + " /Resources << /Properties << /P " + Ref(group) + " >> >>", "a");
     Open("<< /S " + Ref(old) + " /Twin " + Ref(old) + " >>");
     const auto objectCount = CountObjects();
 
@@ -62,7 +63,8 @@ TEST_F(StreamEditing, CreateRevertAndCancelLeaveNothingBehind)
     Look([&](QDialog& editor) {
         const auto state = [&] {
             return ShownText(editor) + TextOf(editor, "IDC_DECODED_LENGTH")
-                   + (IsEnabled(editor, "IDC_CREATE") ? " create" : "") + (IsEnabled(editor, "IDC_REVERT") ? " revert" : "");
+                   + (IsEnabled(editor, "IDC_CREATE") ? " create" : "")
+                   + (IsEnabled(editor, "IDC_REVERT") ? " revert" : "");
         };
         EXPECT_EQ(state(), "old3");
         EditData(editor, [](QDialog& dialog) {

@@ -158,8 +158,9 @@ TEST_F(StreamSaving, TheIconIsAScriptWithThePickedColoursTransparent)
         pickFirst(picker);
         PressOk(picker);
     });
-    EXPECT_THAT(script.toStdString(), StartsWith("var strLongHexData = \r\n\"000ACAFF000CC8FFFF0ECAFF" + white.substr(16)
-                                                 + "\" +\r\n\"FFFFFFFFFFFFFFFF\";\r\n\r\nvar nBytePos = 0;"));
+    EXPECT_THAT(script.toStdString(),
+                StartsWith("var strLongHexData = \r\n\"000ACAFF000CC8FFFF0ECAFF" + white.substr(16)
+                           + "\" +\r\n\"FFFFFFFFFFFFFFFF\";\r\n\r\nvar nBytePos = 0;"));
     EXPECT_EQ(ReadIcon(script), "12,1,000ACAFF000CC8FFFF0ECAFF," + white + ',');
 
     EXPECT_THAT(ReadIcon(ExportIcon([&](QDialog& picker) {

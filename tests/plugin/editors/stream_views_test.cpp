@@ -142,8 +142,9 @@ protected:
     void OpenPage(const QByteArray& contents)
     {
         const int page = pdf.Add("<< /Type /Page /Parent 2 0 R /Contents [" + contents + "] >>");
-        pdf.Set(PdfBuilder::kPages, "<< /Type /Pages /Count 1 /Kids [" + Ref(page)
-                                        + "] /MediaBox [0 0 60 30] /Resources << /ColorSpace << /C /DeviceRGB >> >> >>");
+        pdf.Set(PdfBuilder::kPages,
+                "<< /Type /Pages /Count 1 /Kids [" + Ref(page)
+                    + "] /MediaBox [0 0 60 30] /Resources << /ColorSpace << /C /DeviceRGB >> >> >>");
         doc = bench.OpenBytes(pdf.Build());
     }
 

@@ -63,8 +63,7 @@ void CDlgEditCosStream::ConnectControls()
 {
     Connect(m_ui->IDC_EDIT, &QPushButton::clicked, this, &CDlgEditCosStream::OnEdit);
     Connect(m_ui->IDC_LOAD, &QPushButton::clicked, this, &CDlgEditCosStream::OnLoadFromFile);
-    Connect(m_ui->IDC_SAVE, &QPushButton::clicked, this,
-            [this] { SaveStreamToFile(m_working.Object(), m_nHexBytesPerLine); });
+    Connect(m_ui->IDC_SAVE, &QPushButton::clicked, this, &CDlgEditCosStream::OnSaveToFile);
     Connect(m_ui->IDC_ADVANCED, &QPushButton::clicked, this, &CDlgEditCosStream::OnAdvanced);
     Connect(m_ui->IDC_CREATE, &QPushButton::clicked, this, &CDlgEditCosStream::OnCreate);
     Connect(m_ui->IDC_REVERT, &QPushButton::clicked, this, &CDlgEditCosStream::OnRevert);
@@ -173,12 +172,19 @@ QString CDlgEditCosStream::Notice() const
         return "This stream is read-only: it has more than six filters, and could not be built again with all of them.";
     if (m_working.Data().state != DataState::Whole && !m_bReadOnly)
         return "The data cannot be read whole. The stream can be rebuilt only from data that you supply.";
+    if (!m_working.IsCurrent())
+        return "The picture, the lengths and what Save To File writes will follow your changes after Create.";
     return {};
 }
 
 DocRef CDlgEditCosStream::Doc() const
 {
     return PDModel::DocOfCosDoc(m_node.GetCosDoc());
+}
+
+void CDlgEditCosStream::OnSaveToFile()
+{
+    SaveStreamToFile(m_working.Object(), m_nHexBytesPerLine);
 }
 
 void CDlgEditCosStream::OnViewMode(int view)

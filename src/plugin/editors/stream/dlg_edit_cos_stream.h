@@ -48,6 +48,7 @@ private:
     QString Notice() const;
     DocRef Doc() const;
 
+    void OnSaveToFile();
     void OnViewMode(int view);
     void OnBackgroundMode(int background);
     void OnBackgroundColor(const QColor& color);
