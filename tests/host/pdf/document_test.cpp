@@ -1,4 +1,6 @@
 #include "cos_fixture.h"
+#include "host/pdf/handles.h"
+#include "host/pdf/object_store.h"
 
 namespace {
 
@@ -94,6 +96,26 @@ TEST_F(Documents, OnlyChangesToWhatItRefersToModifyIt)
     EXPECT_TRUE(Modifies([&] { Put(Root(), "Inner", inner); }));
     EXPECT_FALSE(Modifies([&] { Cos::Destroy(form); }));
     EXPECT_TRUE(Modifies([&] { Cos::Destroy(inner); }));
+}
+
+TEST_F(Documents, AChangeBelowADrawnObjectAdvancesTheRevisionAndModifiesNothing)
+{
+    OpenWith("");
+    const CosObj form = Stream("");
+    Put(form, "Image", Stream(""));
+    m_document->Objects().NoteDrawn(host::FromHandle(form).get());
+    EXPECT_FALSE(Modifies([&] { Put(Stream(""), "Width", Integer(1)); }));
+
+    const std::uint64_t revision = m_document->Revision();
+    Put(Get(form, "Image"), "Width", Integer(1));
+    EXPECT_GT(m_document->Revision(), revision);
+    EXPECT_FALSE(m_document->IsModified());
+}
+
+TEST_F(Documents, MuPdfCannotTakeAllMemory)
+{
+    const auto takeThreeGigabytes = [](fz_context* ctx) { fz_free(ctx, fz_malloc(ctx, std::size_t{3} << 30)); };
+    EXPECT_EQ(CodeOf([&] { host::Call(takeThreeGigabytes); }), ErrorCode::NoMemory);
 }
 
 TEST_F(Documents, ARepairInTheMiddleOfAReadKeepsHandlesAndEdits)

@@ -1,0 +1,143 @@
+// Dictionaries, arrays and streams.
+#include "host/core/tables.h"
+#include "host/pdf/cos_arguments.h"
+#include "host/pdf/cos_table.h"
+#include "host/pdf/object_store.h"
+#include "host/pdf/streams.h"
+
+namespace host {
+namespace {
+
+/// The value, for a container of this document.
+ObjPtr Storable(const Document& document, CosObj value)
+{
+    const Document* owner = Handle(value).document;
+    if (owner != nullptr && owner != &document)
+        throw Error(ErrorCode::BadParameter, "The object belongs to another document.");
+    return FromHandle(value);
+}
+
+Handle ExpectStream(CosObj object)
+{
+    if (TypeOf(object) != CosType::Stream)
+        ThrowExpected("a stream");
+    return Handle(object);
+}
+
+/// The arguments for an enumeration procedure, taken beforehand since it may change the container.
+std::vector<std::pair<CosObj, CosObj>> EntriesOf(CosObj container)
+{
+    const Handle handle(container);
+    pdf_obj* object = handle.Object();
+    if (!IsDirectContainer(object))
+        ThrowExpected("a dictionary or an array");
+    const bool isDict = pdf_is_dict(Context(), object);
+    PutInOrder(object);
+
+    std::vector<std::pair<CosObj, CosObj>> entries;
+    entries.reserve(isDict ? pdf_dict_len(Context(), object) : pdf_array_len(Context(), object));
+    ForEachValue(object, [&](pdf_obj* value) {
+        pdf_obj* first = isDict ? pdf_dict_get_key(Context(), object, static_cast<int>(entries.size())) : value;
+        entries.emplace_back(ToHandle(*handle.document, first), isDict ? ToHandle(*handle.document, value) : CosObj{});
+    });
+    return entries;
+}
+
+bool Enumerate(CosObj container, CosEnumProc proc, void* clientData)
+{
+    if (proc == nullptr)
+        throw ErrorOfCode(ErrorCode::BadParameter);
+    return std::ranges::all_of(EntriesOf(container),
+                               [&](const auto& entry) { return proc(entry.first, entry.second, clientData); });
+}
+
+CosObj DictGet(CosObj dict, Atom key)
+{
+    const auto [document, object] = ExpectDict(dict);
+    const std::optional<int> index = IndexOfKey(object, NameText(key));
+    return index ? ToHandle(document, pdf_dict_get_val(Context(), object, *index)) : CosObj{};
+}
+
+void DictPut(CosObj dict, Atom key, CosObj value)
+{
+    const auto [document, object] = ExpectDict(dict);
+    document.Objects().DictPut(object, NameText(key), Storable(document, value).get());
+}
+
+void DictRemove(CosObj dict, Atom key)
+{
+    const auto [document, object] = ExpectDict(dict);
+    document.Objects().DictRemove(object, NameText(key));
+}
+
+bool DictKnown(CosObj dict, Atom key)
+{
+    return IndexOfKey(ExpectDict(dict).object, NameText(key)).has_value();
+}
+
+CosObj ArrayGet(CosObj array, std::int32_t index)
+{
+    const auto [document, object] = ExpectArray(array);
+    return ToHandle(document, pdf_array_get(Context(), object, index));
+}
+
+void ArrayPut(CosObj array, std::int32_t index, CosObj value)
+{
+    const auto [document, object] = ExpectArray(array);
+    document.Objects().ArrayPut(object, index, Storable(document, value).get());
+}
+
+void ArrayInsert(CosObj array, std::int32_t index, CosObj value)
+{
+    const auto [document, object] = ExpectArray(array);
+    document.Objects().ArrayInsert(object, index, Storable(document, value).get());
+}
+
+void ArrayRemove(CosObj array, std::int32_t index)
+{
+    const auto [document, object] = ExpectArray(array);
+    document.Objects().ArrayRemove(object, index);
+}
+
+std::int32_t ArrayLength(CosObj array)
+{
+    return pdf_array_len(Context(), ExpectArray(array).object);
+}
+
+std::int64_t StreamLength(CosObj stream)
+{
+    const Handle handle = ExpectStream(stream);
+    return StoredLength(*handle.document, handle.value);
+}
+
+CosObj StreamDict(CosObj stream)
+{
+    const Handle handle = ExpectStream(stream);
+    return ToHandle(*handle.document, handle.Object());
+}
+
+StreamRef OpenStreamData(CosObj stream, StreamMode mode)
+{
+    return OpenStream(*ExpectStream(stream).document, FromHandle(stream).get(), mode).release();
+}
+
+} // namespace
+
+void BindCosContainers(Tables& tables)
+{
+    tables.Bind<&Enumerate>(Cos::Enumerate);
+    tables.Bind<&DictGet>(Cos::DictGet);
+    tables.Bind<&DictPut>(Cos::DictPut);
+    tables.Bind<&DictRemove>(Cos::DictRemove);
+    tables.Bind<&DictKnown>(Cos::DictKnown);
+    tables.Bind<&ArrayGet>(Cos::ArrayGet);
+    tables.Bind<&ArrayPut>(Cos::ArrayPut);
+    tables.Bind<&ArrayInsert>(Cos::ArrayInsert);
+    tables.Bind<&ArrayRemove>(Cos::ArrayRemove);
+    tables.Bind<&ArrayLength>(Cos::ArrayLength);
+    tables.Bind<&StreamLength>(Cos::StreamLength);
+    tables.Bind<&StreamDict>(Cos::StreamDict);
+    tables.Bind<&OpenStreamData>(Cos::OpenStream);
+}
+
+} // namespace host
