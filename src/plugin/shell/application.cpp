@@ -2,6 +2,7 @@
 
 #include "plugin/platform/message_box.h"
 #include "plugin/prefs/profile.h"
+#include "plugin/prefs/prop_sheet.h"
 #include "plugin/treewnd/tree_window.h"
 
 CPDFVellumkit_8App theApp;
@@ -64,6 +65,12 @@ void CPDFVellumkit_8App::LoadPreferences()
 void CPDFVellumkit_8App::SavePreferences() const
 {
     WriteProfile(m_warnings);
+}
+
+void CPDFVellumkit_8App::ShowPreferences()
+{
+    if (PDFVKPropSheet(m_warnings).DoModal() == IDOK)
+        SavePreferences();
 }
 
 bool CPDFVellumkit_8App::IsWarningEnabled(StringId id, int variant) const

@@ -36,6 +36,8 @@ public:
 
     void LoadPreferences();
     void SavePreferences() const;
+    /// Runs the preferences sheet, and saves when it is confirmed.
+    void ShowPreferences();
 
     /// False for a warning that no row holds.
     bool IsWarningEnabled(StringId id, int variant) const;

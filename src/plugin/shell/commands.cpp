@@ -8,6 +8,7 @@
 #include "plugin/platform/message_box.h"
 #include "plugin/platform/resources.h"
 #include "plugin/shell/application.h"
+#include "plugin/shell/dlg_about.h"
 #include "plugin/treewnd/tree_window.h"
 
 #include <QDir>
@@ -58,6 +59,16 @@ void HelpCommandProc(void*)
         Alert("Cannot Find Help File.\n\n" + path
               + "\n\nPlease Move this file to the correct folder or reinstall PDF VellumKit");
     }
+}
+
+void AboutCommandProc(void*)
+{
+    CDlgAbout().DoModal();
+}
+
+void PrefsCommandProc(void*)
+{
+    theApp.ShowPreferences();
 }
 
 constexpr Command kMainCommand{&MainCommandProc, &HasActiveDocProc};
@@ -120,6 +131,8 @@ bool InitPlugInProc()
 {
     AppendItem(AcquireMakersMenu(), "MRVN:PDFVellumKit", "&PDFVellumKit", kMainCommand);
     AppendItem(AcquireMenu("UsingExtensions"), "MRVN:PDFVellumKitHelp", "PDFVellumkit", {&HelpCommandProc});
+    AppendItem(AcquireMenu("AboutExtensions"), "MRVN:AboutPDFVellumKitAbout", "PDFVellumkit...", {&AboutCommandProc});
+    AppendItem(AcquireMenu("Prefs"), "MRVN:PDFVellumKitPrefs", "PDFVellumkit...", {&PrefsCommandProc});
 
     const ToolBarRef toolBar = MakersToolBar();
     const ToolButtonRef mainButton =
