@@ -30,7 +30,7 @@ QString WarningText(StringId id)
                "be lost\r\n\r\nDo you wish to continue?";
     case IDS_WARN_DATA_WAY_TOO_LARGE: return "The Data is too large to edit.\r\nText Editor will be disabled.";
     case IDS_WARN_ALLOW_EDITS:
-        return "Modifying COS Objects directly can damage a PDF Document beyond repair and even cause Acrobat to "
+        return "Modifying COS Objects directly can damage a PDF Document beyond repair and even cause the viewer to "
                "crash.  Make backups of the files you are working on.\r\n\r\nPlease know what you are doing before "
                "enabling this option.  However if you  do mess things up, don't save the document and you should be "
                "ok:)  Have fun.\r\n\r\n.   Do you wish to continue?";

@@ -67,7 +67,7 @@ bool ConfirmLossOfFont(CosObj font, const QByteArray& name)
         question += "\nA similar font was found: " + FromHostEncoding(match.name);
     return Ask(question
                + "\n\nIf this Font is removed from the PDF\n"
-                 "Acrobat may have problems rendering text that uses this font\n"
+                 "the viewer may have problems rendering text that uses this font\n"
                  "and it will not be possible to re-embed it.\n"
                  "\nDo you want to Continue?");
 }
