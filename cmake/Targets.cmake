@@ -3,6 +3,8 @@
 # The build folder is laid out like an installation, so the viewer finds its plug-ins the same way in both.
 set(VELLUMKIT_PLUGINS_DIR "lib/vellumkit/plug-ins")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
+# Where the plug-in's help command looks for the user guide.
+set(VELLUMKIT_GUIDE_FILE "${VELLUMKIT_PLUGINS_DIR}/Morvane/PDFVellumKitHelp_X64.pdf")
 
 # Lets the target, and whoever links it, include FOLDER's headers as "<folder's name>/...". A link stands
 # in for the parent folder, which would expose the siblings too: the plug-in cannot include the host.

@@ -1,6 +1,9 @@
+#include "host/viewer/document_tabs.h"
 #include "host/viewer/viewer.h"
 #include "plugin/shell/application.h"
 #include "support/plug_in_test.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -36,6 +39,20 @@ TEST_F(CommandsTest, HelpSaysWhatIsMissing)
     bench.GetViewer().plugInsFolder = bench.TempPath("") + '/';
     dialogs.ExpectMessage("Cannot Find Help File.\n\n" + bench.TempPath("Morvane/PDFVellumKitHelp_X64.pdf"));
     bench.MenuItem("MRVN:PDFVellumKitHelp").trigger();
+}
+
+TEST_F(CommandsTest, HelpOpensTheGuide)
+{
+    bench.MenuItem("MRVN:PDFVellumKitHelp").trigger();
+
+    host::DocView* const shown = bench.GetViewer().Window().Tabs().Active();
+    ASSERT_NE(shown, nullptr);
+    const QFileInfo guide(bench.GetViewer().plugInsFolder + "/Morvane/PDFVellumKitHelp_X64.pdf");
+    EXPECT_EQ(QFileInfo(shown->GetDocument().Path()).canonicalFilePath(), guide.canonicalFilePath());
+    EXPECT_GT(shown->Pages().PageCount(), 0);
+
+    const ToolResult firstPage = RunTool("pdftotext", {"-f", "1", "-l", "1", guide.filePath(), "-"});
+    EXPECT_THAT(firstPage.output.toStdString(), testing::HasSubstr("PDFVellumKit User Guide"));
 }
 
 TEST_F(CommandsTest, TheClipboardGoesWithItsOwnDocumentOnly)
