@@ -359,6 +359,23 @@ TEST_F(ExternalEditor, IsWaitedForWithEventsButWithoutInput)
     EXPECT_EQ(SavedData(), "");
 }
 
+TEST_F(ExternalEditor, TakesBytesThatTheTextEditorWouldRefuseWithoutAsking)
+{
+    const std::pair<QString, QByteArray> streams[] = {{"Zero", QByteArray("a\0", 2)}, {"Control", "a\1"}};
+    Open("<< /Zero " + Ref(pdf.AddStream("", streams[0].second)) + " /Control "
+         + Ref(pdf.AddStream("", streams[1].second)) + " >>");
+    UseEditor(R"(printf new >> "$1")");
+    for (const auto& [key, data] : streams) {
+        Edit(
+            [&](QDialog& editor) {
+                PressEdit(editor);
+                PressOk(editor);
+            },
+            key);
+        EXPECT_EQ(SavedData(key), data + "new");
+    }
+}
+
 TEST_F(ExternalEditor, ChangesNothingWhenItFailsOrDoesNothing)
 {
     OpenStream("", "old");
