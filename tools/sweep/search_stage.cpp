@@ -91,7 +91,8 @@ void FollowResult(Session& session, CDlgSearchRslts& results, int row, const QSt
                   const std::optional<std::int32_t>& id)
 {
     const ResultPath path = results.Results().PathAt(row);
-    session.Step(QString("go to result %1 of the %2: %3").arg(row + 1).arg(label, results.Results().TextAt(row)));
+    session.Step(
+        QString("go to result %1 of the search for %2: %3").arg(row + 1).arg(label, results.Results().TextAt(row)));
     const std::vector<CosObj> objects = ObjectsAlong(PDModel::CosDocOf(session.Doc()), path);
     Check(objects.size() == path.size() + 1, "The document has no such path");
     Check(IsMatch(id, path, objects.back()), "What the path leads to is no match");
