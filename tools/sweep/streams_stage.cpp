@@ -47,14 +47,28 @@ void ShowViews(Session& session, CPDFNodeCos& stream)
     });
 }
 
+/// Building the children on the way may change thumbnails, which the editor must not hide. The check comes between.
+std::vector<NodePtr<CPDFNodeCos>> FindFirstStreams(Session& session)
+{
+    session.Step("find the first streams");
+    std::vector<NodePtr<CPDFNodeCos>> streams;
+    std::unordered_set<std::int32_t> numbers;
+    TreeWalk walk(*session.Tree().Window().GetRoot());
+    for (CPDFNodeCos* node; streams.size() < kMaxStreams && (node = walk.Next()) != nullptr && session.HasTime();) {
+        node->EnsureChildren();
+        if (IsEditableStream(*node) && numbers.insert(Cos::ObjectNumber(node->GetCosObj())).second)
+            streams.emplace_back(node);
+    }
+    return streams;
+}
+
 void ShowFirstStreams(Session& session)
 {
-    std::unordered_set<std::int32_t> shown;
-    TreeWalk walk(*session.Tree().Window().GetRoot());
-    for (CPDFNodeCos* node; shown.size() < kMaxStreams && (node = walk.Next()) != nullptr && session.HasTime();) {
-        node->EnsureChildren();
-        if (IsEditableStream(*node) && shown.insert(Cos::ObjectNumber(node->GetCosObj())).second)
-            ShowViews(session, *node);
+    const std::vector<NodePtr<CPDFNodeCos>> streams = FindFirstStreams(session);
+    session.CheckUnmodified();
+    for (const NodePtr<CPDFNodeCos>& stream : streams) {
+        if (stream && session.HasTime())
+            ShowViews(session, *stream);
     }
 }
 

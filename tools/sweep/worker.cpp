@@ -10,8 +10,8 @@ struct Stage {
 };
 
 constexpr Stage kStages[] = {
-    {"browse", &BrowseStage},   {"spanner", &SpannerStage}, {"commands", &CommandsStage},
-    {"streams", &StreamsStage}, {"saving", &SavingStage},
+    {"browse", &BrowseStage}, {"spanner", &SpannerStage}, {"commands", &CommandsStage},
+    {"search", &SearchStage}, {"streams", &StreamsStage}, {"saving", &SavingStage},
 };
 
 /// Reading an object can bring about a repair at any time. What the stage saw before it says nothing about the

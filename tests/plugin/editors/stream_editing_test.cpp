@@ -183,17 +183,19 @@ TEST_F(StreamEditing, TheDataEditorRefusesWhatWouldBeLost)
     EXPECT_EQ(SavedData(), "H?");
 }
 
-TEST_F(StreamEditing, AUnicodeStreamHasItsMarkOnceWhateverIsLoaded)
+TEST_F(StreamEditing, AUnicodeStreamHasItsMarkOnceWhateverIsLoadedAndAnEmptyFileNone)
 {
+    const QByteArray ok = QByteArray::fromHex("FEFF 004F 004B");
     OpenStream("", kUnicodeHi);
-    for (const char* const file : {"004F 004B", "FEFF 004F 004B", "FFFE 4F00 4B00"}) {
+    for (const char* const file : {"004F 004B", "FEFF 004F 004B", "FFFE 4F00 4B00", ""}) {
+        const QByteArray expected = *file != 0 ? ok : "";
         Edit([&](QDialog& editor) {
             Load(editor, QByteArray::fromHex(file));
-            EXPECT_EQ(ShownText(editor), "OK");
+            EXPECT_EQ(ShownText(editor), *file != 0 ? "OK" : "");
             SetOnlyFilter(editor, "ASCII85Decode");
             PressOk(editor);
         });
-        EXPECT_EQ(SavedData(), QByteArray::fromHex("FEFF 004F 004B")) << file;
+        EXPECT_EQ(SavedData(), expected) << file;
     }
 }
 
@@ -355,6 +357,23 @@ TEST_F(ExternalEditor, IsWaitedForWithEventsButWithoutInput)
         PressOk(editor);
     }));
     EXPECT_EQ(SavedData(), "");
+}
+
+TEST_F(ExternalEditor, TakesBytesThatTheTextEditorWouldRefuseWithoutAsking)
+{
+    const std::pair<QString, QByteArray> streams[] = {{"Zero", QByteArray("a\0", 2)}, {"Control", "a\1"}};
+    Open("<< /Zero " + Ref(pdf.AddStream("", streams[0].second)) + " /Control "
+         + Ref(pdf.AddStream("", streams[1].second)) + " >>");
+    UseEditor(R"(printf new >> "$1")");
+    for (const auto& [key, data] : streams) {
+        Edit(
+            [&](QDialog& editor) {
+                PressEdit(editor);
+                PressOk(editor);
+            },
+            key);
+        EXPECT_EQ(SavedData(key), data + "new");
+    }
 }
 
 TEST_F(ExternalEditor, ChangesNothingWhenItFailsOrDoesNothing)

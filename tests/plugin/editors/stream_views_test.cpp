@@ -76,6 +76,7 @@ TEST_F(StreamViews, XmlIsIndentedInItsOwnCharactersOrShownAsItIs)
         {"<a>\xE9</a>", "<a>é</a>\n"},
         {QByteArray::fromHex("FEFF 003C 03BB 002F 003E"), "<λ/>\n"},
         {"<a><b>λ</a>", "<a><b>λ</a>"},
+        {QByteArray("<a/>\0<b/>", 9), "<a/>€<b/>"},
         {hostile, hostile},
     };
     OpenStream("", "");

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -31,6 +33,59 @@ protected:
     }
 
     QString Printed() const { return bench.TempPath("printed.pdf"); }
+
+    struct Line {
+        double left;
+        QString text;
+    };
+    struct Layout {
+        double pageWidth = 0;
+        std::vector<Line> lines;
+    };
+
+    /// The lines of text on the printed pages, with where each begins.
+    Layout PrintedLayout() const
+    {
+        Layout layout;
+        QXmlStreamReader reader(RunTool("pdftotext", {"-bbox-layout", Printed(), "-"}).output);
+        while (reader.readNextStartElement() || !reader.atEnd()) {
+            if (!reader.isStartElement())
+                continue;
+            if (reader.name() == u"page")
+                layout.pageWidth = reader.attributes().value("width").toDouble();
+            else if (reader.name() == u"line")
+                layout.lines.push_back({reader.attributes().value("xMin").toDouble(), {}});
+            else if (reader.name() == u"word" && !layout.lines.empty())
+                layout.lines.back().text += (layout.lines.back().text.isEmpty() ? "" : " ") + reader.readElementText();
+        }
+        return layout;
+    }
+
+    /// Those that no collapsed row hides.
+    static int CountExpandedRows(QTreeWidget& tree)
+    {
+        const auto isShown = [](const QTreeWidgetItem& item) {
+            for (const QTreeWidgetItem* parent = item.parent(); parent != nullptr; parent = parent->parent()) {
+                if (!parent->isExpanded())
+                    return false;
+            }
+            return true;
+        };
+        int rows = 0;
+        for (QTreeWidgetItemIterator item(&tree); *item != nullptr; ++item)
+            rows += isShown(**item) ? 1 : 0;
+        return rows;
+    }
+
+    /// Images drawn, masks left out.
+    qsizetype PrintedImageCount() const
+    {
+        const QList<QByteArray> list = RunTool("pdfimages", {"-list", Printed()}).output.split('\n');
+        return std::ranges::count_if(list, [](const QByteArray& line) {
+            const QList<QByteArray> columns = line.simplified().split(' ');
+            return columns.size() > 2 && columns[2] == "image";
+        });
+    }
     QByteArray PrintedInfo() const { return RunTool("pdfinfo", {Printed()}).output; }
 };
 
@@ -71,6 +126,43 @@ TEST_F(TreePrinting, ViewHasTheVisibleRowsOnOnePage)
         EXPECT_TRUE(text.contains("COS Tree for test.pdf") && !text.contains("Page 1"));
         EXPECT_TRUE(PrintedInfo().contains("test_COSTree.pdf\n"));
     }
+}
+
+TEST_F(TreePrinting, EachRowHasItsIconAndIsIndentedByItsLevelUpToTheMiddle)
+{
+    const TreeDriver tree = OpenLongTree();
+    tree.Node("Deep" + QString("/[0]").repeated(kDepth));
+    Print(tree, tree.Node(""), "Print Full Tree...");
+    EXPECT_EQ(PrintedImageCount(), CountExpandedRows(tree.Tree()));
+
+    // Deep is at level 1, and the rows of its chain follow it.
+    const Layout layout = PrintedLayout();
+    const auto deep =
+        std::ranges::find_if(layout.lines, [](const Line& line) { return line.text.startsWith("Deep = "); });
+    ASSERT_NE(deep, layout.lines.end());
+    std::vector<Line> chain;
+    std::copy_if(deep, layout.lines.end(), std::back_inserter(chain),
+                 [](const Line& line) { return line.text.contains("[0] = (Array)") || line.text.contains("bottom"); });
+    ASSERT_EQ(chain.size(), kDepth);
+    const double indentation = chain[0].left - deep->left;
+    EXPECT_GT(indentation, 5);
+
+    // Past the deepest indentation, a row tells its level; the levels that the user sees count from 1.
+    int deepestIndented = 1;
+    for (int index = 0; index < kDepth; ++index) {
+        const Line& row = chain[index];
+        const int level = index + 2;
+        SCOPED_TRACE(row.text.toStdString());
+        if (row.text.startsWith("(level ")) {
+            EXPECT_TRUE(row.text.startsWith(QString("(level %1) ").arg(level + 1)));
+        } else {
+            EXPECT_EQ(deepestIndented, level - 1);
+            deepestIndented = level;
+        }
+        EXPECT_NEAR(row.left, deep->left + (deepestIndented - 1) * indentation, 0.5);
+    }
+    EXPECT_TRUE(chain.back().text.startsWith(QString("(level %1) ").arg(kDepth + 2)));
+    EXPECT_NEAR(chain.back().left, layout.pageWidth / 2, 2 * indentation);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
 
 const QStringList kFind{"Object Search", "Find..."};
 const QStringList kShowResults{"Object Search", "Show Results..."};
@@ -117,6 +118,49 @@ TEST_F(SearchDialogs, OptionsTakeEffectAndAreProposedAgain)
 
     FindText(tree, "", "straw", {}, "No Search Results");
     EXPECT_THAT(Rows(tree), testing::IsEmpty());
+}
+
+TEST_F(SearchDialogs, EachBoxOfTheDialogTakesEffect)
+{
+    // One hit in each container, as Unique Paths Only lists no more.
+    const int shared = pdf.Add("<< /T (needle) >>");
+    pdf.AddPage({}, "/T (needle)");
+    const QByteArray kinds = "/S << /T (needle) >> /K << /needle 1 >> /N << /T /needle >> /D << /T "
+                             + Ref(pdf.AddStream("", "needle")) + " >> /Upper << /T (NEEDLE) >> ";
+    const QByteArray paths = "/A << /P << /T (needle) >> >> /One " + Ref(shared) + " /Two " + Ref(shared);
+    const QByteArray areas = " /Names << /T (needle) >> /AcroForm << /T (needle) >> /StructTreeRoot << /T (needle) >>"
+                             " /Outlines << /T (needle) >>";
+    const TreeDriver tree = OpenWith(kinds + paths + areas);
+    FindText(tree, "", "needle");
+    const QStringList byDefault = Rows(tree);
+    EXPECT_THAT(byDefault, ElementsAre("//Pages/Kids[0]/T", "//S/T", "//K/needle", "//N/T", "//D/T", "//One/T",
+                                       "//Names/T", "//AcroForm/T"));
+
+    // Each box turns these rows off or on; the areas hold strings.
+    const std::pair<QString, QStringList> cases[] = {
+        {"IDC_STRINGS", {"//Pages/Kids[0]/T", "//S/T", "//One/T", "//Names/T", "//AcroForm/T"}},
+        {"IDC_KEYS", {"//K/needle"}},
+        {"IDC_NAMES", {"//N/T"}},
+        {"IDC_STREAMS", {"//D/T"}},
+        {"IDC_PAGE_TREE", {"//Pages/Kids[0]/T"}},
+        {"IDC_NAME_TREE", {"//Names/T"}},
+        {"IDC_ACROFORM", {"//AcroForm/T"}},
+        {"IDC_STRUCT_TREE", {"//StructTreeRoot/T"}},
+        {"IDC_OUTLINES", {"//Outlines/T"}},
+        {"IDC_PARENT_KEYS", {"//A/P/T"}},
+        {"IDC_CASE_SENSITIVE", {"//Upper/T"}},
+        {"IDC_UNIQUE", {"//Two/T"}},
+    };
+    for (const auto& [box, toggled] : cases) {
+        g_lastFindOptions = {};
+        FindText(tree, "", "needle", {box});
+        QStringList expected = byDefault;
+        for (const QString& row : toggled) {
+            if (expected.removeAll(row) == 0)
+                expected += row;
+        }
+        EXPECT_THAT(Rows(tree), UnorderedElementsAreArray(expected)) << box.toStdString();
+    }
 }
 
 TEST_F(SearchDialogs, EveryResultLeadsToItsNode)

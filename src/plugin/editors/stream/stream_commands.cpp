@@ -22,10 +22,11 @@ void CDlgEditCosStream::OnEdit()
     } else if (m_working.Data().state == DataState::Cut) {
         ShowWarning(IDS_WARN_DATA_TOO_LARGE_EDIT);
         EditInternally(false);
-    } else if (const bool editable = AllowsTextEditing(); HasExternalEditor(m_nViewMode)) {
+    } else if (HasExternalEditor(m_nViewMode)) {
+        // The checks below are the text editor's own: another program is given the bytes as they are.
         EditExternally();
     } else {
-        EditInternally(editable);
+        EditInternally(AllowsTextEditing());
     }
 }
 

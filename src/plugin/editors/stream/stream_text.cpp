@@ -66,7 +66,10 @@ QByteArray TextToData(const QString& text, TextForm form, bool unicode, const St
 
 std::optional<QString> PrettyPrintXml(const QString& text, DocRef doc)
 {
-    QString xml = text.left(text.indexOf(QChar::Null));
+    // No XML holds a zero, and the script's text would end at it.
+    if (text.contains(QChar::Null))
+        return std::nullopt;
+    QString xml = text;
     if (xml.startsWith(QChar::ByteOrderMark))
         xml.remove(0, 1);
 

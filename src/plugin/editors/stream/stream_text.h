@@ -21,5 +21,5 @@ QString DataToText(const StreamData& data, TextForm form, int hexBytesPerLine);
 /// The data for an edited text that DataToText made of the old data; with its mark when it is to be Unicode.
 QByteArray TextToData(const QString& text, TextForm form, bool unicode, const StreamData& old);
 
-/// Indented by the host's script engine; none when it does not take the text for XML.
+/// Indented by the host's script engine; none when it does not take the text for XML, or it holds a zero.
 std::optional<QString> PrettyPrintXml(const QString& text, DocRef doc);

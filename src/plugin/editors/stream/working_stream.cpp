@@ -85,7 +85,7 @@ void WorkingStream::SetData(const QByteArray& bytes)
 
 void WorkingStream::SetContent(const QByteArray& bytes)
 {
-    if (!m_data.isUnicode || BytesOf(bytes).starts_with(kUnicodeMark)) {
+    if (!m_data.isUnicode || bytes.isEmpty() || BytesOf(bytes).starts_with(kUnicodeMark)) {
         SetData(bytes);
     } else if (BytesOf(bytes).starts_with(kLittleEndianMark)) {
         SetData(WithBytePairsSwapped(bytes));

@@ -27,7 +27,7 @@ public:
     /// The whole data, with its mark if it is Unicode. The source becomes the local one.
     void SetData(const QByteArray& bytes);
     /// As SetData, with the bytes of a file. Unicode data stays big-endian and has its mark once, with whichever mark
-    /// the file comes.
+    /// the file comes; an empty file gives no data.
     void SetContent(const QByteArray& bytes);
 
     /// Builds a new stream and reads it back; asks first when that would alter the data. False, with nothing changed,
