@@ -4,15 +4,16 @@
 #include "host/viewer/document_tabs.h"
 #include "host/viewer/page_view.h"
 #include "host/viewer/viewer.h"
-#include "plugin/shell/entry.h"
 
+#include <QDir>
 #include <QPointer>
 
 #include <cstdio>
 
 namespace {
 
-constexpr int kRuns = 7; // A start takes little time, and varies much.
+constexpr int kRuns = 11; // A start takes little time, and varies much.
+constexpr const char* kModuleName = "PDFVellumKit.api";
 
 /// Waits for the page view to have painted its page, and then ends the event loop.
 class FirstPaintWatch : public QObject {
@@ -55,21 +56,21 @@ private:
 
 Seconds TimeToFirstPage(Documents& documents, Fixture fixture)
 {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run)
-        times.push_back(AskChild(ChildMode::Open, documents.PathOf(fixture), documents.NewFolder()).time.count());
-    return Seconds(Median(std::move(times)));
+    return AskChild(ChildMode::Open, documents.PathOf(fixture), documents.NewFolder()).time;
 }
 
 } // namespace
 
-/// What the viewer's main() does, but for the plug-in, which is linked in.
+/// What the viewer's main() does, with the plug-in module that it would load.
 int OpenUntilPainted(const QString& file)
 {
     host::Viewer viewer;
     viewer.Window().show();
-    if (!viewer.StartPlugIn("PDFVellumKit.api", PlugInMain))
+    const QString module = QDir(viewer.plugInsFolder).filePath(kModuleName);
+    if (!QFile::exists(module) || !viewer.LoadPlugIn(module)) {
+        std::fprintf(stderr, "Cannot load %s\n", qPrintable(module));
         return EXIT_FAILURE;
+    }
     const FirstPaintWatch watch;
     if (viewer.Window().Tabs().Open(file) == nullptr)
         return EXIT_FAILURE;
@@ -78,9 +79,14 @@ int OpenUntilPainted(const QString& file)
 
 double MeasureOpen(Documents& documents)
 {
-    const Seconds many = TimeToFirstPage(documents, Fixture::ManyPages);
-    const Seconds one = TimeToFirstPage(documents, Fixture::OnePage);
-    Detail("open", "seconds for 2,500 pages", many.count());
-    Detail("open", "seconds for one page", one.count());
-    return many / one;
+    // In turns, so that what else the machine does weighs on both alike.
+    std::vector<double> many;
+    std::vector<double> one;
+    for (int run = 0; run < kRuns; ++run) {
+        many.push_back(TimeToFirstPage(documents, Fixture::ManyPages).count());
+        one.push_back(TimeToFirstPage(documents, Fixture::OnePage).count());
+    }
+    Detail("open", "seconds for 2,500 pages", Median(many));
+    Detail("open", "seconds for one page", Median(one));
+    return Median(many) / Median(one);
 }

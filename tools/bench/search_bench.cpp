@@ -62,19 +62,19 @@ double MeasureSearch(Documents& documents)
 {
     const QString& path = documents.PathOf(Fixture::Web);
     ViewerSession session(path);
-    // Each run begins with the document just opened, as MuPDF's does.
-    const Seconds search = MedianTime(
-        kRuns, [&] { SearchAll(session); },
-        [&] {
-            session.Reopen();
-            session.Tree();
-        });
-    std::unique_ptr<MupdfFile> file;
-    const Seconds load = MedianTime(
-        kRuns, [&] { LoadAll(*file); }, [&] { file = std::make_unique<MupdfFile>(path); });
-    Detail("search", "seconds for the search", search.count());
-    Detail("search", "seconds for MuPDF", load.count());
-    return search / load;
+    // Each run begins with the document just opened, and the two take turns.
+    std::vector<double> searches;
+    std::vector<double> loads;
+    for (int run = 0; run < kRuns; ++run) {
+        session.Reopen();
+        session.Tree();
+        searches.push_back(TimeOf([&] { SearchAll(session); }).count());
+        MupdfFile file(path);
+        loads.push_back(TimeOf([&] { LoadAll(file); }).count());
+    }
+    Detail("search", "seconds for the search", Median(searches));
+    Detail("search", "seconds for MuPDF", Median(loads));
+    return Median(searches) / Median(loads);
 }
 
 double MeasureSearchMemory(Documents& documents)

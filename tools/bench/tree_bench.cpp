@@ -31,65 +31,63 @@ void ShowWindow(QWidget& window, QSize size)
         throw std::runtime_error("A window did not appear");
 }
 
-/// Rows under one expanded row, as many as a container has entries, in a tree of the size of the real one.
-Seconds FillBareTree(QSize size)
+/// Rows under one expanded row, as many as a container has entries, in a tree that is empty.
+void FillTree(QTreeWidget& tree)
 {
-    QTreeWidget tree;
-    tree.setHeaderHidden(true);
-    ShowWindow(tree, size);
-    return MedianTime(
-        kRuns,
-        [&] {
-            auto* const top = new QTreeWidgetItem(&tree, {"Entries"});
-            QList<QTreeWidgetItem*> rows;
-            rows.reserve(kContainerSize);
-            for (int index = 0; index < kContainerSize; ++index)
-                rows.append(new QTreeWidgetItem({QString("[%1] Integer %1").arg(index)}));
-            top->addChildren(rows);
-            top->setExpanded(true);
-            Show(tree);
-        },
-        [&] { tree.clear(); });
+    auto* const top = new QTreeWidgetItem(&tree, {"Entries"});
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(kContainerSize);
+    for (int index = 0; index < kContainerSize; ++index)
+        rows.append(new QTreeWidgetItem({QString("[%1] Integer %1").arg(index)}));
+    top->addChildren(rows);
+    top->setExpanded(true);
+    Show(tree);
+}
+
+/// At its quickest: just after the same was done, with memory and caches warm.
+double FillBareTree(QTreeWidget& tree)
+{
+    FillTree(tree);
+    tree.clear();
+    const double time = TimeOf([&] { FillTree(tree); }).count();
+    tree.clear();
+    return time;
 }
 
 struct ExpandTimes {
-    Seconds build;
-    Seconds refresh;
+    std::vector<double> builds;
+    std::vector<double> refreshes;
 };
 
 /// Expands the catalog's entry in a tree that has seen nothing of it, and then refreshes it.
-ExpandTimes ExpandEntry(ViewerSession& session, const QString& key)
+void ExpandEntry(ViewerSession& session, const QString& key, ExpandTimes& times)
 {
-    std::vector<double> builds;
-    std::vector<double> refreshes;
-    for (int run = 0; run < kRuns; ++run) {
-        session.Reopen();
-        const TreeDriver tree = session.Tree();
-        CPDFNodeCos& node = tree.Node(key);
-        builds.push_back(TimeOf([&] {
-                             tree.Expand(node);
-                             Show(tree.Tree());
-                         }).count());
-        // The refresh goes by the node's menu, which opens on the selected row.
-        tree.Select(node);
-        session.Settle();
-        refreshes.push_back(TimeOf([&] {
-                                tree.RunCommand(node, {"Refresh Node"});
-                                Show(tree.Tree());
-                            }).count());
-        if (node.GetChildCount() != kContainerSize)
-            throw std::runtime_error("The tree shows another number of entries");
-    }
-    return {Seconds(Median(builds)), Seconds(Median(refreshes))};
+    session.Reopen();
+    const TreeDriver tree = session.Tree();
+    CPDFNodeCos& node = tree.Node(key);
+    times.builds.push_back(TimeOf([&] {
+                               tree.Expand(node);
+                               Show(tree.Tree());
+                           }).count());
+    // The refresh goes by the node's menu, which opens on the selected row.
+    tree.Select(node);
+    session.Settle();
+    times.refreshes.push_back(TimeOf([&] {
+                                  tree.RunCommand(node, {"Refresh Node"});
+                                  Show(tree.Tree());
+                              }).count());
+    if (node.GetChildCount() != kContainerSize)
+        throw std::runtime_error("The tree shows another number of entries");
 }
 
-/// The time of the real tree over that of the bare one, at worst.
-double MeasureExpandOf(ViewerSession& session, const QString& key, Seconds bare)
+/// The worst of the container's times, in medians.
+double WorstOf(const QString& key, const ExpandTimes& times)
 {
-    const auto [build, refresh] = ExpandEntry(session, key);
-    Detail("expand", key + " built, seconds", build.count());
-    Detail("expand", key + " refreshed, seconds", refresh.count());
-    return std::max(build, refresh) / bare;
+    const double build = Median(times.builds);
+    const double refresh = Median(times.refreshes);
+    Detail("expand", key + " built, seconds", build);
+    Detail("expand", key + " refreshed, seconds", refresh);
+    return std::max(build, refresh);
 }
 
 Seconds TimeExpanding(ViewerSession& session, const QString& path, int count)
@@ -115,12 +113,23 @@ Seconds TimeExpanding(ViewerSession& session, const QString& path, int count)
 double MeasureExpand(Documents& documents)
 {
     ViewerSession session(documents.PathOf(Fixture::Containers));
-    const QSize treeSize = session.Tree().Tree().size();
-    const Seconds bare = FillBareTree(treeSize);
-    Detail("expand", "bare tree, seconds", bare.count());
-    const double array = MeasureExpandOf(session, "Array", bare);
-    const double dict = MeasureExpandOf(session, "Dict", bare);
-    return std::max(array, dict);
+    QTreeWidget bare;
+    bare.setHeaderHidden(true);
+    ShowWindow(bare, session.Tree().Tree().size());
+
+    // In turns, so that what else the machine does weighs on all alike.
+    std::vector<double> bareTimes;
+    ExpandTimes array;
+    ExpandTimes dict;
+    for (int run = 0; run < kRuns; ++run) {
+        bareTimes.push_back(FillBareTree(bare));
+        ExpandEntry(session, "Array", array);
+        ExpandEntry(session, "Dict", dict);
+    }
+    const double bareTime = Median(bareTimes);
+    Detail("expand", "bare tree, seconds", bareTime);
+    const double arrayTime = WorstOf("Array", array);
+    return std::max(arrayTime, WorstOf("Dict", dict)) / bareTime;
 }
 
 double MeasurePages(Documents& documents)
