@@ -1,4 +1,4 @@
-// What each benchmark measures, and against what, is said in CONTRIBUTING.md's terms in main.cpp.
+// The benchmarks, each in the file of its subject. main.cpp tells what each measures, and against what.
 #pragma once
 
 #include "documents.h"

@@ -29,14 +29,25 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
+    // A new process until its first page is painted: 2,500 pages against one.
     {"open", 1.5, &MeasureOpen},
+    // The tree window expanding and then refreshing an array and a dictionary of 100,000 entries, at worst, against
+    // a bare tree widget filled with as many rows.
     {"expand", 3, &MeasureExpand},
+    // Expanding a /Kids of 10,000 pages against an array of as many plain dictionaries.
     {"pages", 2, &MeasurePages},
+    // Selecting a stream of 10 MB of text against MuPDF decoding it into a bare text edit.
     {"stream", 2, &MeasureStream},
+    // A move of the Spanner Tool that finds nothing on a page of 100,000 elements, against rendering the page.
     {"hover", 0.25, &MeasureHover},
+    // The same for the first move, which parses the page.
     {"first-hover", 2, &MeasureFirstHover},
+    // Resident memory after 10,000 moves against after 100.
     {"hover-memory", 1.05, &MeasureHoverMemory},
+    // The search engine looking for a text that is nowhere in 60,000 objects and 20 MB of streams, against MuPDF
+    // loading every object and decoding every stream.
     {"search", 2, &MeasureSearch},
+    // The growth of the peak of memory in both.
     {"search-memory", 2, &MeasureSearchMemory},
 };
 

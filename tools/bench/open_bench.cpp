@@ -23,9 +23,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() != QEvent::Paint)
+            return false;
         auto* const widget = qobject_cast<QWidget*>(watched);
         auto* const view = widget != nullptr ? qobject_cast<host::PageView*>(widget->parentWidget()) : nullptr;
-        if (event->type() == QEvent::Paint && view != nullptr && widget == view->viewport()) {
+        if (view != nullptr && widget == view->viewport()) {
             // Called once the paint is done.
             QMetaObject::invokeMethod(
                 this, [this, view = QPointer(view)] { Check(view); }, Qt::QueuedConnection);
