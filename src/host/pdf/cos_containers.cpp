@@ -1,4 +1,5 @@
 // Dictionaries, arrays and streams.
+#include "host/core/atoms.h"
 #include "host/core/tables.h"
 #include "host/pdf/cos_arguments.h"
 #include "host/pdf/cos_table.h"
@@ -35,11 +36,25 @@ std::vector<std::pair<CosObj, CosObj>> EntriesOf(CosObj container)
     PutInOrder(object);
 
     std::vector<std::pair<CosObj, CosObj>> entries;
-    entries.reserve(isDict ? pdf_dict_len(Context(), object) : pdf_array_len(Context(), object));
-    ForEachValue(object, [&](pdf_obj* value) {
-        pdf_obj* first = isDict ? pdf_dict_get_key(Context(), object, static_cast<int>(entries.size())) : value;
-        entries.emplace_back(ToHandle(*handle.document, first), isDict ? ToHandle(*handle.document, value) : CosObj{});
-    });
+    if (!isDict) {
+        entries.reserve(pdf_array_len(Context(), object));
+        ForEachValue(object,
+                     [&](pdf_obj* element) { entries.emplace_back(ToHandle(*handle.document, element), CosObj{}); });
+        return entries;
+    }
+
+    // The keys' atoms are found together, which is quicker.
+    const int count = pdf_dict_len(Context(), object);
+    std::vector<std::string_view> keys(count);
+    for (int index = 0; index < count; ++index)
+        keys[index] = pdf_to_name(Context(), pdf_dict_get_key(Context(), object, index));
+    std::vector<Atom> atoms(count);
+    AtomsFromStrings(keys, atoms);
+    entries.reserve(count);
+    for (int index = 0; index < count; ++index) {
+        entries.emplace_back(NameHandle(*handle.document, atoms[index]),
+                             ToHandle(*handle.document, pdf_dict_get_val(Context(), object, index)));
+    }
     return entries;
 }
 

@@ -43,7 +43,7 @@ CosObj ToHandle(Document& document, pdf_obj* object)
     if (IsReference(object))
         return PackReference(document, object);
     if (pdf_is_name(ctx, object))
-        return Pack(document, Kind::Name, static_cast<std::uint32_t>(AtomFromString(pdf_to_name(ctx, object))));
+        return NameHandle(document, AtomFromString(pdf_to_name(ctx, object)));
     if (pdf_is_int(ctx, object) && std::in_range<std::int32_t>(pdf_to_int64(ctx, object)))
         return Pack(document, Kind::Integer, static_cast<std::uint32_t>(pdf_to_int(ctx, object)));
     if (pdf_is_real(ctx, object) && !document.GetHandles().FormOf(object).exactValue)
@@ -51,6 +51,11 @@ CosObj ToHandle(Document& document, pdf_obj* object)
     if (pdf_is_bool(ctx, object))
         return Pack(document, Kind::Boolean, object == PDF_TRUE);
     return Pack(document, Kind::Held, document.GetHandles().Hold(object));
+}
+
+CosObj NameHandle(const Document& document, Atom name)
+{
+    return Pack(document, Kind::Name, static_cast<std::uint32_t>(name));
 }
 
 ObjPtr FromHandle(CosObj object)

@@ -12,6 +12,8 @@ namespace host {
 /// The handle of an object of this document. For an indirect object pass the reference, as pdf_dict_get
 /// and pdf_array_get answer it, and not what it resolves to.
 CosObj ToHandle(Document& document, pdf_obj* object);
+/// The handle of a name of this document.
+CosObj NameHandle(const Document& document, Atom name);
 
 /// The object as a container would hold it: a reference when it is indirect. Throws for a stale handle.
 /// Document::Of tells its document.

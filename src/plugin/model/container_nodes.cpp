@@ -27,8 +27,9 @@ QString CPDFNodeContainer::GetValueText() const
 
     const PageNumberingScope numbering;
     QString text;
+    // Appended piece by piece: a container may have a hundred thousand children.
     for (const CPDFNodeCos* const child : Children())
-        text += QLatin1StringView("\r\n%1 = %2").arg(child->GetName(), child->GetLabelOrNull(true));
+        text.append(u"\r\n").append(child->GetName()).append(u" = ").append(child->GetLabelOrNull(true));
     return text;
 }
 
@@ -81,17 +82,26 @@ int CPDFNodeDict::CountEntries() const
 bool CPDFNodeDict::ReconcileChildren()
 {
     const int oldCount = GetChildCount();
+    // Mostly the entries are as they were, in the same order; the keys are looked up only once one is not.
+    int inOrder = 0;
     QHash<QString, int> indexOfKey;
-    indexOfKey.reserve(oldCount);
-    for (int index = oldCount - 1; index >= 0; --index)
-        indexOfKey.insert(GetChildAt(index)->GetName(), index);
+    const auto indexOf = [&](const QString& key) {
+        if (inOrder >= 0 && inOrder < oldCount && GetChildAt(inOrder)->GetName() == key)
+            return inOrder++;
+        if (std::exchange(inOrder, -1) >= 0) {
+            indexOfKey.reserve(oldCount);
+            for (int index = oldCount - 1; index >= 0; --index)
+                indexOfKey.insert(GetChildAt(index)->GetName(), index);
+        }
+        return indexOfKey.value(key, -1);
+    };
 
     std::vector<bool> kept(oldCount);
     NodeList added;
     const bool finished = ForEachEntry(GetCosObj(), [&](CosObj name, CosObj entry) {
         const QString key = TextOf(Cos::NameValue(name));
         const CosObj value = ReadableOrNull(entry, key);
-        if (const int index = indexOfKey.value(key, -1); index >= 0) {
+        if (const int index = indexOf(key); index >= 0) {
             UpdateChild(index, value);
             kept[index] = true;
         } else {

@@ -8,6 +8,8 @@
 #include "plugin/util/cos_access.h"
 #include "plugin/util/text.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 constexpr qsizetype kShortValueLength = 50;
@@ -182,7 +184,8 @@ QString CPDFNodeCos::MarkedTypeLabel() const
 
 QString CPDFNodeCos::GetLabel(bool /*withType*/) const
 {
-    return QLatin1StringView("(%1) %2").arg(MarkedTypeLabel(), GetShortValue());
+    // Pieces, not arg(): every row's text is made of labels.
+    return u'(' % MarkedTypeLabel() % u") " % GetShortValue();
 }
 
 QString CPDFNodeCos::Elided(QString text, qsizetype length)
@@ -229,7 +232,7 @@ QString CPDFNodeCos::GetLabelOrNull(bool withType) const
 QString CPDFNodeCos::GetItemText() const
 {
     const QString label = GetLabelOrNull(false);
-    return GetName().isEmpty() ? label : QLatin1StringView("%1 = %2").arg(GetName(), label);
+    return GetName().isEmpty() ? label : GetName() % u" = " % label;
 }
 
 void CPDFNodeCos::UpdateItemText()

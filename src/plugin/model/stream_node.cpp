@@ -6,6 +6,8 @@
 #include "plugin/util/hex.h"
 #include "plugin/util/text.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 constexpr qsizetype kMaxCachedBytes = CPDFNodeStream::kMaxShownBytes + std::ssize(kUnicodeMark);
@@ -118,8 +120,9 @@ QString CPDFNodeStream::GetInfoText() const
 {
     // First, for the short value tells of the last read.
     const QString value = GetValueText();
-    return GetInfoHeader() + "\r\n" + GetShortValue() + "\r\n<Start Stream>\r\n" + value
-           + (value.isEmpty() ? "" : "\r\n") + "<End Stream>";
+    // Made in one piece, for the value can take tens of megabytes.
+    return GetInfoHeader() % u"\r\n" % GetShortValue() % u"\r\n<Start Stream>\r\n" % value
+           % QLatin1StringView(value.isEmpty() ? "" : "\r\n") % u"<End Stream>";
 }
 
 StreamData CPDFNodeStream::GetDecodedData() const

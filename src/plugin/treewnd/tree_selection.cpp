@@ -7,6 +7,7 @@
 #include "plugin/treewnd/tree_window.h"
 #include "plugin/util/modified_flags.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -114,9 +115,10 @@ void CPDFVKView::ShowNodeInfo(CPDFNodeCos& node)
         stream->SetHexLineWidth(m_infoPane->HexBytesPerLine());
 
     // Should the texts fail, the pane must not go on showing another node.
-    m_infoPane->SetText({});
+    auto clearPane = qScopeGuard([this] { m_infoPane->SetText({}); });
     const ModifiedFlagsBracket bracket(m_pDoc);
     const QString title = node.GetItemText();
-    m_infoPane->SetText(node.GetInfoText(), title, m_strDocName,
-                        isDump ? CMVEdit::Pitch::Fixed : CMVEdit::Pitch::Variable);
+    const QString text = node.GetInfoText();
+    clearPane.dismiss();
+    m_infoPane->SetText(text, title, m_strDocName, isDump ? CMVEdit::Pitch::Fixed : CMVEdit::Pitch::Variable);
 }

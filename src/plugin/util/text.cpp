@@ -67,8 +67,14 @@ QString EscapeForScript(QString text)
 
 QString IndentLines(const QString& text, const QString& indent)
 {
-    // Not QString::replace, which moves the whole rest of the text for each batch of matches.
-    return text.split(u'\n').join(u'\n' + indent);
+    // In one pass: QString::replace moves the whole rest of the text for each batch of matches, and splitting makes
+    // a string of each line.
+    QString indented;
+    indented.reserve(text.size() + text.count(u'\n') * indent.size());
+    qsizetype from = 0;
+    for (qsizetype end; (end = text.indexOf(u'\n', from)) >= 0; from = end + 1)
+        indented.append(QStringView(text).sliced(from, end + 1 - from)).append(indent);
+    return indented.append(QStringView(text).sliced(from));
 }
 
 QByteArray JoinStrings(const QByteArrayList& strings, char separator)

@@ -48,8 +48,10 @@ void CMVEdit::SetText(const QString& text, const QString& title, const QString& 
     m_picture->SetNode(nullptr);
 
     // A new font would otherwise be applied to every line of the old text.
-    m_text->SetText({});
-    m_text->setFont(pitch == Pitch::Fixed ? FixedFontLike(font()) : font());
+    if (const QFont wanted = pitch == Pitch::Fixed ? FixedFontLike(font()) : font(); m_text->font() != wanted) {
+        m_text->SetText({});
+        m_text->setFont(wanted);
+    }
     m_text->SetText(text.size() < kTextLimit ? text : text.left(kCutLength) + "...Data Too Large");
     setCurrentWidget(m_text);
 }

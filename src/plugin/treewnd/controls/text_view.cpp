@@ -15,11 +15,11 @@ TextView::TextView(QWidget* parent) : QPlainTextEdit(parent)
 
 void TextView::SetText(const QString& text)
 {
-    m_addedBreaks.clear();
-    m_shown = QString(text.size() + text.size() / kMaxLineLength, Qt::Uninitialized);
+    std::vector<qsizetype> addedBreaks;
+    QString shown(text.size() + text.size() / kMaxLineLength, Qt::Uninitialized);
 
     // On raw pointers, as this runs over millions of characters whenever a stream is selected.
-    auto* const start = reinterpret_cast<char16_t*>(m_shown.data());
+    auto* const start = reinterpret_cast<char16_t*>(shown.data());
     char16_t* out = start;
     const char16_t* lineStart = start;
     const char16_t* in = QStringView(text).utf16();
@@ -32,13 +32,19 @@ void TextView::SetText(const QString& text)
             continue;
         }
         if (out - lineStart >= kMaxLineLength && !(QChar::isHighSurrogate(out[-1]) && QChar::isLowSurrogate(*in))) {
-            m_addedBreaks.push_back(out - start);
+            addedBreaks.push_back(out - start);
             *out++ = u'\n';
             lineStart = out;
         }
         *out++ = *in;
     }
-    m_shown.truncate(out - start);
+    shown.truncate(out - start);
+
+    // Laying out a long text anew takes long, and would lose the reader's place for nothing.
+    if (shown == m_shown && addedBreaks == m_addedBreaks)
+        return;
+    m_shown = std::move(shown);
+    m_addedBreaks = std::move(addedBreaks);
     setPlainText(m_shown);
 }
 
