@@ -86,6 +86,18 @@ TEST_F(SpannerTool, EachKindHasItsOutlineAndCursor)
     EXPECT_FALSE(Shows(Qt::red));
 }
 
+TEST_F(SpannerTool, AnOutlineShowsOnAFillOfItsOwnColour)
+{
+    // The first square is outlined, and the second paints over it and all around it.
+    pdf.AddPage("1 1 0 rg 100 100 100 100 re f 50 50 200 200 re f");
+    Start();
+    g_showLevels = false;
+    HitAt({300, 300});
+    const QImage plain = Screen();
+    ASSERT_EQ(HitAt({150, 150}).m_bbox, Box(100, 100, 200, 200));
+    EXPECT_NE(Screen(), plain);
+}
+
 TEST_F(SpannerTool, ArrowsAndCtrlClickStepThroughOverlaps)
 {
     AddPile();
