@@ -1,6 +1,7 @@
 #include "plugin/inspector/spanner_tool.h"
 #include "plugin/shell/application.h"
 #include "plugin/treewnd/tree_window.h"
+#include "plugin/util/cos_access.h"
 #include "spanner_fixture.h"
 
 #include <QAbstractButton>
@@ -79,6 +80,18 @@ TEST_F(HitNavigation, ASecondVisitExpandsTheNodeAndAHiddenWindowComesBack)
     EXPECT_EQ(Chosen(kImage, {"Image XObject"}), "page/XObject/Im");
     EXPECT_TRUE(Tree().isVisible());
     EXPECT_TRUE(Tree().GetSelected()->IsExpanded());
+}
+
+TEST_F(HitNavigation, AfterAChangeTheNextVisitIsAFirstOne)
+{
+    AddSampler();
+    const DocRef doc = Start();
+    Click(kImage);
+    const CosDoc cosDoc = PDModel::CosDocOf(doc);
+    PutEntry(Cos::Root(cosDoc), "PageMode", NewDirectName(cosDoc, "UseNone"));
+    Click(kImage);
+    EXPECT_EQ(Selected(), "page/XObject/Im");
+    EXPECT_FALSE(Tree().GetSelected()->IsExpanded());
 }
 
 TEST_F(HitNavigation, AClickLeavesThePageViewAndTheOutlineAsTheyAre)

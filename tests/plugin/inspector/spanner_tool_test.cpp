@@ -8,6 +8,7 @@ namespace {
 
 const QColor kPopupColor(191, 191, 255);
 const QColor kOverlapLabelColor(200, 200, 255);
+constexpr int kLongerThanThePopupDelay = 1300;
 
 class SpannerTool : public SpannerTest {
 protected:
@@ -182,18 +183,17 @@ TEST_F(SpannerTool, PopupComesAfterAPauseAndStaysWhileOnTheSameObject)
 
 TEST_F(SpannerTool, NoPopupComesWhenSwitchedOffOrOnceThePageIsTurned)
 {
-    constexpr int kLongerThanTheDelay = 1300;
     AddPile();
     AddPile();
     Start();
     HitAt({150, 150});
     AcroView::GoToPage(bench.PageView(), 1);
-    QTest::qWait(kLongerThanTheDelay);
+    QTest::qWait(kLongerThanThePopupDelay);
     EXPECT_FALSE(Shows(kPopupColor));
 
     g_showInfoPopups = false;
     HitAt({150, 150});
-    QTest::qWait(kLongerThanTheDelay);
+    QTest::qWait(kLongerThanThePopupDelay);
     EXPECT_FALSE(Shows(kPopupColor));
 }
 
@@ -249,6 +249,7 @@ TEST_F(SpannerTool, LetsGoOfADocumentThatChangesOrCloses)
     EXPECT_EQ(HitAt({150, 150}).m_kind, HIT_PAGE_PATH);
     bench.Close(doc);
     EXPECT_EQ(g_contentHit.m_pageView, nullptr);
+    QTest::qWait(kLongerThanThePopupDelay); // Nothing is shown, and nothing is said.
 }
 
 TEST(InfoPopup, SitsBesideThePointerWhereThereIsMoreRoom)
