@@ -227,10 +227,18 @@ TEST_F(SpannerTool, TheSameBoxOnAnotherPageOrDocumentIsAnotherHit)
     EXPECT_TRUE(Shows(Qt::yellow));
     EXPECT_TRUE(Shows(kPopupColor));
 
-    Start("second.pdf");
+    const DocRef second = Start("second.pdf");
     bench.Activate(first);
     EXPECT_FALSE(Shows(kPopupColor));
     EXPECT_EQ(g_contentHit.m_kind, HIT_NONE);
+
+    bench.Activate(second);
+    AcroView::GoToPage(bench.PageView(), 1);
+    Click({150, 150});
+    EXPECT_EQ(g_contentHit.m_pageView, bench.PageView());
+    EXPECT_EQ(AcroView::DocOf(AcroView::DocViewOf(g_contentHit.m_pageView)), second);
+    EXPECT_TRUE(Shows(Qt::yellow));
+    EXPECT_TRUE(Shows(kPopupColor));
 }
 
 TEST_F(SpannerTool, LetsGoOfADocumentThatChangesOrCloses)
