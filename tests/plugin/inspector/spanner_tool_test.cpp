@@ -82,6 +82,11 @@ TEST_F(SpannerTool, EachKindHasItsOutlineAndCursor)
         EXPECT_FALSE(Shows(color));
     }
 
+    for (const auto& [point, cursor] : {std::pair(kText, "hit_text"), std::pair(kBlank, "hit_none")}) {
+        HitAt(point);
+        EXPECT_EQ(Cursor(), LoadCursor(cursor, {}).pixmap().toImage()) << cursor;
+    }
+
     g_showObjSelect = false;
     EXPECT_EQ(HitAt(kImage).m_kind, HIT_PAGE_IMAGE);
     EXPECT_FALSE(Shows(Qt::red));
