@@ -73,9 +73,10 @@ TEST_F(InfoOutputs, PrintsEveryLineUnderAHeaderOnEachPage)
     EXPECT_THAT(PdfToText(printed), Holds("BBox: x=100.00"));
 
     dialogs.ExpectPrint(bench.TempPath("long.pdf"));
-    PrintInfoText(QString("Line\n").repeated(150) + "Unended");
+    PrintInfoText(QString("Line\n").repeated(150) + QString("4D ").repeated(255) + "...\nUnended");
     const QString text = PdfToText(bench.TempPath("long.pdf"));
     EXPECT_EQ(text.count("Line"), 150);
+    EXPECT_EQ(text.count("4D"), 255) << "a long line wraps";
     EXPECT_THAT(text, Holds("Unended"));
     EXPECT_GT(text.count('\f'), 1);
     EXPECT_EQ(text.count("Object Data: test.pdf"), text.count('\f'));
