@@ -5,8 +5,10 @@
 #include "plugin/inspector/info/hit_resources.h"
 #include "plugin/treewnd/tree_window.h"
 #include "plugin/util/cos_access.h"
+#include "support/controls.h"
 
 #include <QAction>
+#include <QTreeWidget>
 
 namespace {
 
@@ -122,8 +124,9 @@ void SpannerDriver::Navigate(const QString& label, const CContentHit& hit, HitCo
 {
     const CosObj goal = GoalOf(command, hit, PagesOf(m_session).GetPage().Object());
     CPDFVKView& window = m_session.Tree().Window();
-    // An earlier selection must not pass for success.
-    window.SelectQuietly(window.GetRoot());
+    // An earlier selection must not pass for success. Selecting another node instead would cost more than the
+    // navigation itself, for that node is brought up to date.
+    Find<QTreeWidget>(window, "IDC_COS_TREE").setCurrentItem(nullptr);
     action();
 
     if (const QString alerts = m_session.Alerts(); IsNull(goal))

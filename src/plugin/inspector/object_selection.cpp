@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kOutlineWidth = 2;
+constexpr int kEdgeWidth = 1;
 constexpr int kScrollMargin = 5;
 
 SelectionServer g_objSelServer;
@@ -28,6 +29,27 @@ RgbColor OutlineColor(HitKind kind)
     return {};
 }
 
+/// Dark along a light outline and light along a dark one, so that an outline shows on a fill of its own colour.
+RgbColor EdgeColor(const RgbColor& outline)
+{
+    const Fixed lightness = (outline.red * 30 + outline.green * 59 + outline.blue * 11) / 100;
+    return lightness > kFixedOne / 2 ? RgbColor{} : RgbColor{kFixedOne, kFixedOne, kFixedOne};
+}
+
+void DrawOutline(PageViewRef view, const DeviceRect& rect, HitKind kind)
+{
+    const RgbColor color = OutlineColor(kind);
+    AcroView::SetDrawingColor(view, color);
+    AcroView::OutlineRect(view, rect, kOutlineWidth);
+
+    const DeviceRect inside{rect.left + kOutlineWidth, rect.top + kOutlineWidth, rect.right - kOutlineWidth,
+                            rect.bottom - kOutlineWidth};
+    if (inside.right <= inside.left || inside.bottom <= inside.top)
+        return;
+    AcroView::SetDrawingColor(view, EdgeColor(color));
+    AcroView::OutlineRect(view, inside, kEdgeWidth);
+}
+
 const OBJSELECTION& SelectionOf(const void* data)
 {
     return *static_cast<const OBJSELECTION*>(data);
@@ -43,8 +65,7 @@ void DrawObjectSelection(PageViewRef view, const DeviceRect*, void* data)
     Attempt([view, &selection = SelectionOf(data)] {
         if (!IsShownIn(view, selection))
             return;
-        AcroView::SetDrawingColor(view, OutlineColor(selection.m_kind));
-        AcroView::OutlineRect(view, AcroView::RectToDevice(view, selection.m_rect), kOutlineWidth);
+        DrawOutline(view, AcroView::RectToDevice(view, selection.m_rect), selection.m_kind);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QPrintDialog>
+#include <QTextLayout>
 
 namespace {
 
@@ -26,6 +27,24 @@ QString PrintJobName(const QString& docName, const QString& suffix)
 QString PrintTimestamp()
 {
     return QLocale::c().toString(QDateTime::currentDateTime(), u"dddd, MMMM dd, yyyy  HH:mm");
+}
+
+void ForEachWrappedRow(QStringView text, const QFont& font, const QPaintDevice& device, double width,
+                       const std::function<void(const QTextLine&)>& visit)
+{
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QStringView line : text.tokenize(u'\n')) {
+        QTextLayout layout(line.toString(), font, &device);
+        layout.setTextOption(wrapping);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine())
+            row.setLineWidth(width);
+        layout.endLayout();
+        for (int index = 0; index < layout.lineCount(); ++index)
+            visit(layout.lineAt(index));
+    }
 }
 
 PrintJob::PrintJob() : m_printer(QPrinter::ScreenResolution) {}

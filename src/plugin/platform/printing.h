@@ -3,13 +3,21 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <functional>
 #include <memory>
+
+class QTextLine;
 
 /// The document's name less its last four characters, the extension, followed by the suffix.
 QString PrintJobName(const QString& docName, const QString& suffix);
 
 /// The local time, as the headers give it: "Monday, March 02, 2026  14:05".
 QString PrintTimestamp();
+
+/// Lays out each line of a text whose lines end with LF, wrapped to the width, and visits the rows in order. A row
+/// is drawn at its top left corner.
+void ForEachWrappedRow(QStringView text, const QFont& font, const QPaintDevice& device, double width,
+                       const std::function<void(const QTextLine&)>& visit);
 
 /// A print job, which ends with the object. The painter works in the screen's logical pixels, so widget
 /// fonts and metrics come out at their true size.

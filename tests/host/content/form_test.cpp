@@ -1,4 +1,5 @@
 #include "content_fixture.h"
+#include "host/core/files.h"
 
 using namespace PDFEditRead;
 
@@ -92,6 +93,27 @@ TEST_F(Forms, AChangeIsSeenWhileWhatWasAcquiredStaysReadable)
     EXPECT_EQ(RunBytes(At(content, 0), 0), "a");
     EXPECT_EQ(RaisedBy([&] { Inside(At(content, 1)); }), ErrorCode::StaleHandle);
     EXPECT_EQ(RaisedBy([&] { CosObjOfImage(At(content, 2)); }), ErrorCode::StaleHandle);
+}
+
+using PageContent = ContentTest;
+
+TEST_F(PageContent, SettingItDrawsThePageAnewAndWritesNothing)
+{
+    const std::string stream = "BT (a) Tj ET";
+    const int pageObject = pdf.AddPage(QByteArray::fromStdString(stream));
+    Open();
+    const std::uint64_t revision = document->Revision();
+    const PageRef first = PDModel::AcquirePage(document->Ref(), 0);
+    PagePDEContent::Set(first, bareHost.GetKernel().NewExtension());
+
+    EXPECT_GT(document->Revision(), revision);
+    EXPECT_NE(Identity(AcquireFirstPage()), Identity(page)) << "parsed anew";
+    EXPECT_FALSE(document->IsModified());
+    const CosObj contents = Cos::DictGet(Object(pageObject), Core::AtomFromString("Contents"));
+    const std::unique_ptr<host::ReadStream> stored(
+        static_cast<host::ReadStream*>(Cos::OpenStream(contents, StreamMode::Stored)));
+    EXPECT_EQ(stored->ReadAll(), stream);
+    PDModel::ReleasePage(first);
 }
 
 } // namespace

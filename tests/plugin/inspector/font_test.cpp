@@ -1,5 +1,6 @@
 #include "info_test.h"
 #include "plugin/inspector/fonts/system_fonts.h"
+#include "plugin/inspector/spanner_tool.h"
 #include "plugin/prefs/preferences.h"
 #include "plugin/util/cos_access.h"
 
@@ -35,11 +36,34 @@ protected:
         Show("BT /F 60 Tf 110 210 Td " + operators + " ET", "/Font << /F " + Ref(font) + " >>");
     }
 
+    /// The bytes of the page's content stream, as the file holds them.
+    QByteArray StoredContents() const
+    {
+        const CosDoc cosDoc = PDModel::CosDocOf(doc);
+        const CosObj page = ElementOf(EntryOf(EntryOf(Cos::Root(cosDoc), "Pages"), "Kids"), 0);
+        QByteArray bytes;
+        ReadStreamPieces(EntryOf(page, "Contents"), StreamMode::Stored, [&](std::string_view piece) {
+            bytes.append(piece);
+            return true;
+        });
+        return bytes;
+    }
+
+    /// The page as the viewer shows it now, one pixel to the point.
+    QImage Shown()
+    {
+        constexpr QSizeF kPageSize(612, 792);
+        return Screen().copy(QRect(WindowPoint({0, kPageSize.height()}), kPageSize.toSize()));
+    }
+
     /// The lines of the font section that follow the font's name.
     QString FontFacts() { return TextAt().section("\nType: ", 1).section("\n\n", 0, 0); }
 
     int font = 0;
 };
+
+/// Two renderers of one font differ at the edges of the glyphs; another font differs at most of its ink.
+constexpr double kOtherRenderer = 0.1;
 
 /// Among the pixels that are dark in either picture, the share that is light in the other.
 double InkMismatch(const QImage& a, const QImage& b)
@@ -180,9 +204,12 @@ TEST_F(Fonts, EmbeddingKeepsTheLettersAndTheLook)
              + QByteArray("600 ").repeated(224) + "] >>",
          "(W\\216\\237g)", "LiberationMono\n\nFound Matching System Font", QMessageBox::Ok},
     };
+    g_showObjSelect = g_showLevels = g_showInfoPopups = false;
     for (const auto& row : cases) {
+        SCOPED_TRACE(row.dict.data());
         ShowText(row.dict, row.text + " Tj");
         const QString before = SaveCopy("before.pdf");
+        const QByteArray contents = StoredContents();
         Choose({"Simple Embed", "Full Embed"}, [&] {
             dialogs.ExpectMessage(row.message, row.answer);
             dialogs.ExpectMessage("Has been Successfully Embedded into the PDF");
@@ -192,7 +219,10 @@ TEST_F(Fonts, EmbeddingKeepsTheLettersAndTheLook)
         const QString listed = QString(RunTool("pdffonts", {after}).output).trimmed().section('\n', 2).simplified();
         EXPECT_THAT(listed, Holds(QString(" yes no no %1 0").arg(font)));
         EXPECT_EQ(PdfToText(after), PdfToText(before));
-        EXPECT_LT(InkMismatch(DrawnElsewhere(before), DrawnElsewhere(after)), 0.02) << row.dict.data();
+        EXPECT_LT(InkMismatch(DrawnElsewhere(before), DrawnElsewhere(after)), 0.02);
+        // The page is drawn anew with the font that it holds now, from the same content stream.
+        EXPECT_LT(InkMismatch(Shown(), DrawnElsewhere(after)), kOtherRenderer);
+        EXPECT_EQ(StoredContents(), contents);
         EXPECT_THAT(TextAt(), Holds("Embedded: true"));
     }
 }
@@ -223,11 +253,13 @@ TEST_F(Fonts, UnembeddingTakesTheProgramAndTheSubsetTagOutOfTheFile)
             Choose({"Simple Embed", "Un-Embed"}, [&] { dialogs.ExpectMessage(question, QMessageBox::No); });
         EXPECT_FALSE(IsModified());
 
+        const QByteArray contents = StoredContents();
         Choose({"Simple Embed", "Un-Embed"}, [&, &questions = questions] {
             for (const QString& question : questions)
                 dialogs.ExpectMessage(question, QMessageBox::Yes);
             dialogs.ExpectMessage("Has been Successfully Removed from the PDF");
         });
+        EXPECT_EQ(StoredContents(), contents);
         const QByteArray saved = ReadWholeFile(SaveCopy());
         EXPECT_TRUE(saved.contains("/FontName"));
         for (const char* const gone : {"THE FONT PROGRAM", "Type1C", "FontFile", "CharSet", "ABCDEF"})

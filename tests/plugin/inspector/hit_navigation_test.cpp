@@ -1,6 +1,7 @@
 #include "plugin/inspector/spanner_tool.h"
 #include "plugin/shell/application.h"
 #include "plugin/treewnd/tree_window.h"
+#include "plugin/util/cos_access.h"
 #include "spanner_fixture.h"
 
 #include <QAbstractButton>
@@ -81,6 +82,18 @@ TEST_F(HitNavigation, ASecondVisitExpandsTheNodeAndAHiddenWindowComesBack)
     EXPECT_TRUE(Tree().GetSelected()->IsExpanded());
 }
 
+TEST_F(HitNavigation, AfterAChangeTheNextVisitIsAFirstOne)
+{
+    AddSampler();
+    const DocRef doc = Start();
+    Click(kImage);
+    const CosDoc cosDoc = PDModel::CosDocOf(doc);
+    PutEntry(Cos::Root(cosDoc), "PageMode", NewDirectName(cosDoc, "UseNone"));
+    Click(kImage);
+    EXPECT_EQ(Selected(), "page/XObject/Im");
+    EXPECT_FALSE(Tree().GetSelected()->IsExpanded());
+}
+
 TEST_F(HitNavigation, AClickLeavesThePageViewAndTheOutlineAsTheyAre)
 {
     pdf.AddPage();
@@ -105,15 +118,18 @@ TEST_F(HitNavigation, EachSideLeadsToItsOwnResources)
         return "/Resources << /Pattern << /PF " + pattern() + " /PS " + pattern() + " >> /ColorSpace << /CF " + gray()
                + " /CS " + gray() + " /DefaultGray " + gray() + " >> /ExtGState << /GS << /LW 2 >> >> /Shading << /Sh "
                + Ref(AddShading(gray())) + " >> /XObject << /Im " + Ref(AddImage(indexed)) + " /Fm "
-               + Ref(AddForm("", "/BBox [0 0 60 60] /Resources << >>")) + " >> >> ";
+               + Ref(AddForm("", "/BBox [0 0 60 60] /Resources << >>")) + " >> /Font << /F " + Ref(AddFont())
+               + " >> >> ";
     };
     const QByteArray content = "/GS gs q 60 0 0 60 120 20 cm /Im Do Q q 320 20 60 60 re W n /Sh sh Q "
                                "q 1 0 0 1 420 20 cm /Fm Do Q /CF cs /CS CS 220 20 60 60 re B "
-                               "/Pattern cs /Pattern CS /PF scn /PS SCN 20 20 60 60 re B";
+                               "/Pattern cs /Pattern CS /PF scn /PS SCN 20 20 60 60 re B "
+                               "BT /F 50 Tf 2 Tr 495 30 Td (M) Tj ET";
     const int appearance = AddForm(content, "/BBox [0 0 560 100] " + resources());
     pdf.AddPage(content, resources() + "/Annots [" + Ref(AddAnnot("20 200 580 300", appearance)) + ']');
     Start();
 
+    const QPointF text(515, 45);
     const std::tuple<QPointF, QStringList, const char*> cases[] = {
         {kPath, {"Fill", "Pattern"}, "Pattern/PF"},
         {kPath, {"Stroke", "Pattern"}, "Pattern/PS"},
@@ -128,6 +144,9 @@ TEST_F(HitNavigation, EachSideLeadsToItsOwnResources)
         {kShading, {"Main Color Space"}, "Shading/Sh/ColorSpace"},
         {kShading, {"Extended Graphics State"}, "ExtGState/GS"},
         {kForm, {"Extended Graphics State"}, "ExtGState/GS"},
+        {text, {"Fill", "Pattern"}, "Pattern/PF"},
+        {text, {"Stroke", "Shading"}, "Pattern/PS/Shading"},
+        {text, {"Font"}, "Font/F"},
     };
     for (const auto& [point, path, node] : cases) {
         EXPECT_EQ(Chosen(point, path), QString("page/") + node);

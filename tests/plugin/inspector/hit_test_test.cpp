@@ -141,17 +141,23 @@ TEST_F(HitTest, FiltersLeaveOutTheirKindButFormsAreStillSearched)
 TEST_F(HitTest, FindsANoRotateAnnotationWhereItIsPainted)
 {
     const int appearance = AddForm("1 0 0 rg 0 0 20 20 re f", "/BBox [0 0 100 40]");
-    for (const char* rotation : {"90", "180", "270"}) {
-        const int annot = AddAnnot("300 300 400 340", appearance, "/F 16 /Subtype /Watermark");
-        pdf.AddPage("", "/Annots [" + Ref(annot) + "] /Rotate " + rotation);
+    const QByteArray subtypes[] = {"/Watermark", "/Stamp"};
+    const char* const rotations[] = {"90", "180", "270"};
+    for (const QByteArray& subtype : subtypes) {
+        for (const char* rotation : rotations) {
+            const int annot = pdf.Add("<< /Type /Annot /Subtype " + subtype
+                                      + " /F 16 /Rect [300 300 400 340] /AP << /N " + Ref(appearance) + " >> >>");
+            pdf.AddPage("", "/Annots [" + Ref(annot) + "] /Rotate " + rotation);
+        }
     }
     Start();
 
     const QPointF squares[] = {{330, 350}, {290, 370}, {270, 330}};
-    for (int page = 0; page < 3; ++page) {
+    for (int page = 0; page < 6; ++page) {
+        SCOPED_TRACE(testing::Message() << subtypes[page / 3].data() << " turned " << rotations[page % 3]);
         AcroView::GoToPage(bench.PageView(), page);
-        EXPECT_EQ(HitAt(squares[page]).m_kind, HIT_ANNOT_PATH) << page;
-        EXPECT_EQ(ColorAt(squares[page]), QColor(Qt::red)) << page;
+        EXPECT_EQ(HitAt(squares[page % 3]).m_kind, HIT_ANNOT_PATH);
+        EXPECT_EQ(ColorAt(squares[page % 3]), QColor(Qt::red));
     }
 }
 

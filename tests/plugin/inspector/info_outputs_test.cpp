@@ -1,5 +1,6 @@
 #include "info_test.h"
 #include "plugin/inspector/info/info_outputs.h"
+#include "plugin/inspector/spanner_tool.h"
 #include "plugin/util/cos_access.h"
 #include "plugin/util/cos_utils.h"
 #include "plugin/util/text.h"
@@ -7,6 +8,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QTest>
 
 namespace {
 
@@ -25,6 +27,12 @@ protected:
         ForEachEntry(EntryOf(dict, key),
                      [&](CosObj number, CosObj) { numbers << AcroSupport::FixedToFloat(Cos::FixedValue(number)); });
         return numbers;
+    }
+
+    /// Waits until the page window shows more of the annotations' colour than that.
+    bool ShowsAnnotColor(double count)
+    {
+        return QTest::qWaitFor([&] { return CountAnnotColor(Screen()) > count; });
     }
 
     static int CountAnnotColor(const QImage& image)
@@ -65,9 +73,10 @@ TEST_F(InfoOutputs, PrintsEveryLineUnderAHeaderOnEachPage)
     EXPECT_THAT(PdfToText(printed), Holds("BBox: x=100.00"));
 
     dialogs.ExpectPrint(bench.TempPath("long.pdf"));
-    PrintInfoText(QString("Line\n").repeated(150) + "Unended");
+    PrintInfoText(QString("Line\n").repeated(150) + QString("4D ").repeated(255) + "...\nUnended");
     const QString text = PdfToText(bench.TempPath("long.pdf"));
     EXPECT_EQ(text.count("Line"), 150);
+    EXPECT_EQ(text.count("4D"), 255) << "a long line wraps";
     EXPECT_THAT(text, Holds("Unended"));
     EXPECT_GT(text.count('\f'), 1);
     EXPECT_EQ(text.count("Object Data: test.pdf"), text.count('\f'));
@@ -75,9 +84,12 @@ TEST_F(InfoOutputs, PrintsEveryLineUnderAHeaderOnEachPage)
 
 TEST_F(InfoOutputs, ToANoteOnTheClick)
 {
+    g_showInfoPopups = false;
     ShowField();
     const QString text = TextAt();
+    EXPECT_EQ(CountAnnotColor(Screen()), 0);
     Choose({"Save Info Text", "To Note Annotation"});
+    EXPECT_TRUE(ShowsAnnotColor(200));
 
     const CosObj note = NewAnnot();
     EXPECT_EQ(NameOf(EntryOf(note, "Subtype")), "Text");
@@ -90,6 +102,7 @@ TEST_F(InfoOutputs, ToANoteOnTheClick)
 
 TEST_F(InfoOutputs, ToACalloutThatRunsFromTheClickToItsBox)
 {
+    g_showInfoPopups = false;
     for (const int rotation : {0, 90, 180}) {
         SCOPED_TRACE(rotation);
         ShowField("/Rotate " + QByteArray::number(rotation));
@@ -108,6 +121,7 @@ TEST_F(InfoOutputs, ToACalloutThatRunsFromTheClickToItsBox)
         EXPECT_FALSE(box.contains(line[2], line[3]));
         EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(end) && !box.adjusted(2, 2, -2, -2).contains(end));
 
+        EXPECT_TRUE(ShowsAnnotColor(box.width() * box.height() / 2));
         const QString saved = SaveCopy();
         EXPECT_GT(CountAnnotColor(DrawnElsewhere(saved)), box.width() * box.height() / 2);
         EXPECT_THAT(PdfToText(saved), Holds("Annotation: (Widget:)"));

@@ -29,6 +29,51 @@ TEST_F(ObjectInfo, Annotations)
     }
 }
 
+TEST_F(ObjectInfo, TextsAreTheSameAtAnyRotationAndZoom)
+{
+    // The small path shares two edges with its form, and at a small zoom those are drawn in further.
+    const QPointF pathInForm = kPathInForm + kIntoAppearance + QPointF(2, 2);
+    const QPointF points[] = {pathInForm,
+                              kLink,
+                              kPath,
+                              kImage,
+                              kText,
+                              kShading,
+                              kForm,
+                              kImage + kIntoAppearance,
+                              kText + kIntoAppearance,
+                              kShading + kIntoAppearance,
+                              kAppearance};
+    const QString pathInFormText = "Path: On Annot : page# 1\n"
+                                   "   BBox: x=440.00, y=220.00, w=10.00, h=10.00\n"
+                                   "   Transform(CTM):[1.00 0.00 0.00 1.00 440.00 220.00 ]\n"
+                                   "\nFill: (Non-Zero Winding Rule)\n"
+                                   "   ColorSpace:  DeviceGray\n"
+                                   "   Color [G: 0.500]";
+    const QString link = "Annotation: (Link)\n   BBox: x=20.00, y=400.00, w=60.00, h=60.00\n";
+    const double zooms[] = {1.0, 0.5, 3.0, 1.37};
+
+    QStringList upright;
+    for (int turns = 0; turns < 4; ++turns) {
+        pdf = {};
+        AddSampler("/Rotate " + QByteArray::number(turns * 90));
+        Show(bench.OpenBytes(pdf.Build()));
+        for (const double zoom : zooms) {
+            bench.SetZoom(zoom);
+            QStringList texts;
+            for (const QPointF point : points)
+                texts << TextAt(point);
+            if (upright.isEmpty())
+                upright = texts;
+            EXPECT_EQ(texts, upright) << "turned " << turns * 90 << ", zoom " << zoom;
+        }
+        bench.Close(doc);
+        doc = DocRef::None;
+    }
+    EXPECT_EQ(upright[0], pathInFormText);
+    EXPECT_EQ(upright[1], link);
+}
+
 TEST_F(ObjectInfo, FormsAreNamedByWhatDrawsThem)
 {
     const int state = pdf.Add("<< /ca 0.5 >>");

@@ -8,6 +8,7 @@ namespace {
 
 const QColor kPopupColor(191, 191, 255);
 const QColor kOverlapLabelColor(200, 200, 255);
+constexpr int kLongerThanThePopupDelay = 1300;
 
 class SpannerTool : public SpannerTest {
 protected:
@@ -81,9 +82,26 @@ TEST_F(SpannerTool, EachKindHasItsOutlineAndCursor)
         EXPECT_FALSE(Shows(color));
     }
 
+    for (const auto& [point, cursor] : {std::pair(kText, "hit_text"), std::pair(kBlank, "hit_none")}) {
+        HitAt(point);
+        EXPECT_EQ(Cursor(), LoadCursor(cursor, {}).pixmap().toImage()) << cursor;
+    }
+
     g_showObjSelect = false;
     EXPECT_EQ(HitAt(kImage).m_kind, HIT_PAGE_IMAGE);
     EXPECT_FALSE(Shows(Qt::red));
+}
+
+TEST_F(SpannerTool, AnOutlineShowsOnAFillOfItsOwnColour)
+{
+    // The first square is outlined, and the second paints over it and all around it.
+    pdf.AddPage("1 1 0 rg 100 100 100 100 re f 50 50 200 200 re f");
+    Start();
+    g_showLevels = false;
+    HitAt({300, 300});
+    const QImage plain = Screen();
+    ASSERT_EQ(HitAt({150, 150}).m_bbox, Box(100, 100, 200, 200));
+    EXPECT_NE(Screen(), plain);
 }
 
 TEST_F(SpannerTool, ArrowsAndCtrlClickStepThroughOverlaps)
@@ -170,18 +188,17 @@ TEST_F(SpannerTool, PopupComesAfterAPauseAndStaysWhileOnTheSameObject)
 
 TEST_F(SpannerTool, NoPopupComesWhenSwitchedOffOrOnceThePageIsTurned)
 {
-    constexpr int kLongerThanTheDelay = 1300;
     AddPile();
     AddPile();
     Start();
     HitAt({150, 150});
     AcroView::GoToPage(bench.PageView(), 1);
-    QTest::qWait(kLongerThanTheDelay);
+    QTest::qWait(kLongerThanThePopupDelay);
     EXPECT_FALSE(Shows(kPopupColor));
 
     g_showInfoPopups = false;
     HitAt({150, 150});
-    QTest::qWait(kLongerThanTheDelay);
+    QTest::qWait(kLongerThanThePopupDelay);
     EXPECT_FALSE(Shows(kPopupColor));
 }
 
@@ -215,10 +232,18 @@ TEST_F(SpannerTool, TheSameBoxOnAnotherPageOrDocumentIsAnotherHit)
     EXPECT_TRUE(Shows(Qt::yellow));
     EXPECT_TRUE(Shows(kPopupColor));
 
-    Start("second.pdf");
+    const DocRef second = Start("second.pdf");
     bench.Activate(first);
     EXPECT_FALSE(Shows(kPopupColor));
     EXPECT_EQ(g_contentHit.m_kind, HIT_NONE);
+
+    bench.Activate(second);
+    AcroView::GoToPage(bench.PageView(), 1);
+    Click({150, 150});
+    EXPECT_EQ(g_contentHit.m_pageView, bench.PageView());
+    EXPECT_EQ(AcroView::DocOf(AcroView::DocViewOf(g_contentHit.m_pageView)), second);
+    EXPECT_TRUE(Shows(Qt::yellow));
+    EXPECT_TRUE(Shows(kPopupColor));
 }
 
 TEST_F(SpannerTool, LetsGoOfADocumentThatChangesOrCloses)
@@ -237,6 +262,7 @@ TEST_F(SpannerTool, LetsGoOfADocumentThatChangesOrCloses)
     EXPECT_EQ(HitAt({150, 150}).m_kind, HIT_PAGE_PATH);
     bench.Close(doc);
     EXPECT_EQ(g_contentHit.m_pageView, nullptr);
+    QTest::qWait(kLongerThanThePopupDelay); // Nothing is shown, and nothing is said.
 }
 
 TEST(InfoPopup, SitsBesideThePointerWhereThereIsMoreRoom)

@@ -58,10 +58,11 @@ TEST_F(TreeNavigation, TreeAndPageMoveEachOther)
 
 TEST_F(TreeNavigation, WindowActsOnItsOwnDocument)
 {
-    const TreeDriver tree = OpenPages();
+    const TreeDriver tree = OpenPages("/Annots [<< /Subtype /Link /Rect [100 100 300 300] >>]");
     const DocRef other = bench.OpenBytes(pdf.Build(), "other.pdf");
+    const auto front = [] { return AcroView::DocOf(AcroView::ActiveDoc()); };
     tree.Select("Pages/Kids/[2]");
-    EXPECT_EQ(AcroView::DocOf(AcroView::ActiveDoc()), doc);
+    EXPECT_EQ(front(), doc);
     EXPECT_EQ(ShownPage(), 2);
 
     bench.Activate(other);
@@ -69,6 +70,19 @@ TEST_F(TreeNavigation, WindowActsOnItsOwnDocument)
     tree.Select("");
     tree.RunCommand("", {"Navigation", "Doc -> Tree"});
     EXPECT_EQ(tree.Selection(), "Pages/Kids/[2]");
+
+    bench.Activate(other);
+    Press(tree.Window(), "IDC_REFRESH_VIEW");
+    EXPECT_EQ(front(), doc);
+
+    tree.RunCommand("", {"Highlight Selected"});
+    tree.Select("Pages/Kids/[2]/Annots/[0]");
+    const QImage plain = bench.PageWindow().grab().toImage();
+    bench.Activate(other);
+    tree.RunCommand("", {"Highlight Selected"});
+    EXPECT_EQ(front(), doc);
+    EXPECT_EQ(ShownPage(), 2);
+    EXPECT_FALSE(ChangedSince(plain).isEmpty());
 }
 
 TEST_F(TreeNavigation, UprightAnnotationOfATurnedPageIsOutlinedWhereItIsShown)

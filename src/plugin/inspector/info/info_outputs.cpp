@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTextLine>
 
 #include <numeric>
 
@@ -82,22 +83,22 @@ void PrintInfoText(const QString& text)
         return;
 
     QPainter& painter = job->Painter();
-    painter.setFont(QApplication::font());
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const double lineStep = metrics.height() * kPrintLineSpacing;
-    const QRectF body = job->BodyRect();
+    const QFont font = QApplication::font();
+    const QPaintDevice& device = *painter.device();
+    const double lineStep = QFontMetricsF(font, &device).height() * kPrintLineSpacing;
+    const QRectF body = job->BodyRect().adjusted(kPrintMargin, 0, -kPrintMargin, 0);
     const int linesPerPage = std::max(static_cast<int>(body.height() / lineStep), 1);
     const QString header = Format("Object Data: %s             %s", docName, PrintTimestamp());
 
-    QStringList lines = text.split('\n');
-    if (text.endsWith('\n'))
-        lines.removeLast();
-    for (int index = 0; index < lines.size(); ++index) {
-        const int row = index % linesPerPage;
-        if (row == 0)
+    int printed = 0;
+    painter.setPen(Qt::black);
+    const QStringView lines = text.endsWith('\n') ? QStringView(text).chopped(1) : QStringView(text);
+    ForEachWrappedRow(lines, font, device, body.width(), [&](const QTextLine& row) {
+        const int rowOnPage = printed++ % linesPerPage;
+        if (rowOnPage == 0)
             job->BeginPage(header);
-        painter.drawText(QPointF(kPrintMargin, body.top() + row * lineStep + metrics.ascent()), lines[index]);
-    }
+        row.draw(&painter, body.topLeft() + QPointF(0, rowOnPage * lineStep));
+    });
 }
 
 void CopyTextToClipboard(const QString& text)
