@@ -173,6 +173,25 @@ TEST_F(TreeCommands, CancelledCommandsChangeNothing)
     EXPECT_FALSE(IsModified());
 }
 
+TEST_F(TreeCommands, AValueThatTheParentRefusesLeavesTheOldOneAndTheMark)
+{
+    const TreeDriver tree = OpenOn("<< /N 1 >>");
+    dialogs.Expect<CDlgEditCosObjSimple>([&](QDialog& dialog) {
+        // The tree checks its node before the command, so only a change while the dialog is up goes unseen.
+        PutEntry(Object(kSubject), "N", NewDirectName(PDModel::CosDocOf(doc), "Other"));
+        ASSERT_TRUE(bench.Save(doc));
+        SetText(dialog, "IDC_VALUE", "42");
+        PressOk(dialog);
+    });
+    dialogs.ExpectMessage("The new value could not be stored in the document.");
+    tree.RunCommand("T/N", {"Edit..."});
+
+    EXPECT_EQ(tree.Row("T/N"), "N = (Integer) 1");
+    EXPECT_FALSE(IsModified());
+    EXPECT_TRUE(bench.SaveAs(doc, bench.TempPath("saved.pdf")));
+    EXPECT_EQ(SavedAlso(kSubject), "<< /N /Other >>");
+}
+
 TEST_F(TreeCommands, DeleteTakesTheEntryAndOnRequestTheObject)
 {
     const TreeDriver tree = OpenOn("[0 3 0 R 612 0 3 0 R 3 0 R]");
