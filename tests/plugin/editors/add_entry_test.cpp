@@ -167,6 +167,25 @@ TEST_F(AddEntry, AppendsInsertsAndReplacesElements)
     EXPECT_EQ(Saved(), "[ 4 1 5 3 ]");
 }
 
+TEST_F(AddEntry, TabGoesToThePlaceAndTheValueBeforeTheOptions)
+{
+    const std::pair<QString, QStringList> cases[] = {
+        {"integer", {"IDC_TYPE", "IDC_NAME", "IDC_VALUE", "IDC_HEXADECIMAL", "IDC_INDIRECT", "OK", "Cancel"}},
+        {"stream",
+         {"IDC_TYPE", "IDC_NAME", "IDC_DATA", "IDC_HEXADECIMAL", "IDC_UNICODE", "IDC_ADVANCED", "OK", "Cancel"}},
+    };
+    Open("<< >>");
+    dialogs.Expect<DlgCreateCosObj>([&](QDialog& dialog) {
+        for (const auto& [type, order] : cases) {
+            Choose(dialog, "IDC_TYPE", type);
+            Find(dialog, "IDC_TYPE").setFocus();
+            EXPECT_EQ(TabOrder(dialog), order) << type.toStdString();
+        }
+        PressCancel(dialog);
+    });
+    EXPECT_FALSE(node->AddEntry());
+}
+
 TEST_F(AddEntry, WhatWasTypedFollowsAChangeOfType)
 {
     Open("<< >>");
