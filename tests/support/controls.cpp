@@ -1,5 +1,6 @@
 #include "support/controls.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QTest>
 
@@ -100,6 +101,27 @@ void Choose(QWidget& window, const QString& name, const QString& item)
     combo.setCurrentIndex(index);
     Q_EMIT combo.activated(index);
     Q_EMIT combo.textActivated(item);
+}
+
+QStringList TabOrder(QWidget& window)
+{
+    constexpr int kMaxControls = 100;
+    const auto nameOf = [](const QWidget* control) {
+        const auto* const button = qobject_cast<const QAbstractButton*>(control);
+        return !control->objectName().isEmpty() || button == nullptr ? control->objectName()
+                                                                     : WithoutAmpersands(button->text());
+    };
+    QWidget* const first = window.focusWidget();
+    if (first == nullptr)
+        Refuse("Nothing has the focus in " + window.objectName());
+    QStringList order{nameOf(first)};
+    for (int i = 0; i < kMaxControls; ++i) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        if (window.focusWidget() == first)
+            return order;
+        order += nameOf(window.focusWidget());
+    }
+    Refuse("Tab never comes back in " + window.objectName());
 }
 
 QAction* FindItem(const QMenu& menu, const QStringList& path)

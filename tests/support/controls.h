@@ -2,6 +2,7 @@
 // throws std::runtime_error when a user could not do the same: the control is missing, hidden or disabled.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <stdexcept>
@@ -31,6 +32,9 @@ void SetText(QWidget& window, const QString& name, const QString& text);
 QString TextOf(const QWidget& window, const QString& name);
 /// Picks an item of a combo box.
 void Choose(QWidget& window, const QString& name, const QString& item);
+/// Presses Tab until the focus comes back, and answers the controls that it reached from the focused one: each
+/// by its name, or when it has none by its label.
+QStringList TabOrder(QWidget& window);
 
 /// The item at this path of labels, or null; ampersands do not count.
 QAction* FindItem(const QMenu& menu, const QStringList& path);

@@ -4,24 +4,27 @@
 #include "plugin/util/text.h"
 #include "ui_annotation_flags.h"
 
-#include <QButtonGroup>
 #include <QRegularExpressionValidator>
 
-CDlgEditFlats::CDlgEditFlats(QWidget* parent)
-    : CDialog(parent), m_ui(std::make_unique<Ui::AnnotationFlags>()), m_boxes(new QButtonGroup(this))
+namespace {
+
+int BitOf(std::size_t box)
+{
+    return 1 << static_cast<int>(box);
+}
+
+} // namespace
+
+CDlgEditFlats::CDlgEditFlats(QWidget* parent) : CDialog(parent), m_ui(std::make_unique<Ui::AnnotationFlags>())
 {
     m_ui->setupUi(this);
     m_ui->IDC_VALUE->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9A-Fa-f]{0,8}"), this));
-    m_boxes->setExclusive(false);
-    int bit = 1;
-    for (QCheckBox* const box : {m_ui->IDC_FLAG_INVISIBLE, m_ui->IDC_FLAG_HIDDEN, m_ui->IDC_FLAG_PRINTABLE,
-                                 m_ui->IDC_FLAG_NO_ZOOM, m_ui->IDC_FLAG_NO_ROTATE, m_ui->IDC_FLAG_NO_VIEW,
-                                 m_ui->IDC_FLAG_READ_ONLY, m_ui->IDC_FLAG_LOCKED, m_ui->IDC_FLAG_TOGGLE_NO_VIEW}) {
-        m_boxes->addButton(box, bit);
-        bit <<= 1;
-    }
+    m_boxes = {m_ui->IDC_FLAG_INVISIBLE, m_ui->IDC_FLAG_HIDDEN,    m_ui->IDC_FLAG_PRINTABLE,
+               m_ui->IDC_FLAG_NO_ZOOM,   m_ui->IDC_FLAG_NO_ROTATE, m_ui->IDC_FLAG_NO_VIEW,
+               m_ui->IDC_FLAG_READ_ONLY, m_ui->IDC_FLAG_LOCKED,    m_ui->IDC_FLAG_TOGGLE_NO_VIEW};
     Connect(m_ui->IDC_VALUE, &QLineEdit::textEdited, this, &CDlgEditFlats::OnFlagsTextChange);
-    Connect(m_boxes, &QButtonGroup::idClicked, this, &CDlgEditFlats::OnFlagCheck);
+    for (std::size_t box = 0; box < m_boxes.size(); ++box)
+        Connect(m_boxes[box], &QCheckBox::clicked, this, [this, box] { OnFlagCheck(BitOf(box)); });
 }
 
 CDlgEditFlats::~CDlgEditFlats() = default;
@@ -64,6 +67,6 @@ void CDlgEditFlats::ShowInText(std::uint32_t flags)
 
 void CDlgEditFlats::ShowInBoxes(std::uint32_t flags)
 {
-    for (QAbstractButton* const box : m_boxes->buttons())
-        box->setChecked((flags & m_boxes->id(box)) != 0);
+    for (std::size_t box = 0; box < m_boxes.size(); ++box)
+        m_boxes[box]->setChecked((flags & static_cast<std::uint32_t>(BitOf(box))) != 0);
 }

@@ -2,9 +2,10 @@
 
 #include "plugin/platform/dialog.h"
 
+#include <array>
 #include <memory>
 
-class QButtonGroup;
+class QCheckBox;
 
 namespace Ui {
 class AnnotationFlags;
@@ -34,5 +35,5 @@ private:
     void ShowInBoxes(std::uint32_t flags);
 
     std::unique_ptr<Ui::AnnotationFlags> m_ui;
-    QButtonGroup* m_boxes; ///< A box's id is its bit.
+    std::array<QCheckBox*, 9> m_boxes; ///< From the lowest bit up. Each is a tab stop of its own.
 };

@@ -26,13 +26,15 @@ constexpr int kRowsInColumn = g_warningCount / 2;
 CDlgPrefsWarnings::CDlgPrefsWarnings(WarningTable& warnings)
     : m_ui(std::make_unique<Ui::PrefsWarnings>()), m_warnings(warnings)
 {
-    m_ui->setupUi(this);
+    // Made before the form's button, so that Tab reaches them first: setTabOrder does nothing in a page that
+    // is not yet in its sheet.
     for (int row = 0; row < std::ssize(m_switches); ++row) {
         m_switches[row] = new QCheckBox(kLabels[row], this);
         m_switches[row]->setChecked(m_warnings[row].enabled);
-        m_ui->switches->addWidget(m_switches[row], row % kRowsInColumn, row / kRowsInColumn);
     }
-    setTabOrder(m_switches.back(), m_ui->IDC_ENABLE_ALL_WARNINGS);
+    m_ui->setupUi(this);
+    for (int row = 0; row < std::ssize(m_switches); ++row)
+        m_ui->switches->addWidget(m_switches[row], row % kRowsInColumn, row / kRowsInColumn);
 
     Connect(m_ui->IDC_ENABLE_ALL_WARNINGS, &QPushButton::clicked, this, [this] {
         for (QCheckBox* const box : m_switches)

@@ -77,7 +77,9 @@ TEST_F(AddEntry, RefusalsKeepTheDialogAndLeaveTheDocumentAlone)
 
 TEST_F(AddEntry, AReferenceLeavesItsTargetAlone)
 {
-    const int target = pdf.Add("[ 1 2 ]");
+    // An empty container is what a new one would be given placeholders in.
+    const std::pair<int, QByteArray> targets[] = {
+        {pdf.Add("[ 1 2 ]"), "[ 1 2 ]"}, {pdf.Add("[]"), "[ ]"}, {pdf.Add("<< >>"), "<< >>"}};
     Open("<< >>");
     dialogs.Expect([](QDialog& dialog) {
         Choose(dialog, "IDC_TYPE", "Object Reference");
@@ -88,13 +90,19 @@ TEST_F(AddEntry, AReferenceLeavesItsTargetAlone)
     dialogs.ExpectMessage("Not a valid Object#");
     dialogs.Expect([&](QDialog& dialog) {
         EXPECT_FALSE(IsModified());
-        SetText(dialog, "IDC_VALUE", "0x" + QString::number(target, 16));
+        SetText(dialog, "IDC_VALUE", "0x" + QString::number(targets[0].first, 16));
         PressOk(dialog);
     });
     EXPECT_TRUE(node->AddEntry());
+    Add("ToArray", "Object Reference", Typing("IDC_VALUE", QString::number(targets[1].first)));
+    Add("ToDict", "Object Reference", Typing("IDC_VALUE", QString::number(targets[2].first)));
 
-    EXPECT_EQ(Saved(), "<< /To " + Ref(target) + " >>");
-    EXPECT_EQ(QpdfObject(Save(), target), "[ 1 2 ]");
+    EXPECT_EQ(Saved(), "<< /To " + Ref(targets[0].first) + " /ToArray " + Ref(targets[1].first) + " /ToDict "
+                           + Ref(targets[2].first) + " >>");
+    for (const auto& [target, text] : targets)
+        EXPECT_EQ(QpdfObject(Save(), target), text);
+    // qpdf does not show a dictionary's nulls.
+    EXPECT_EQ(node->GetChild("ToDict")->GetShortValue(), "0 Entries");
 }
 
 TEST_F(AddEntry, AsksBeforeItReplacesAnEntry)
@@ -157,6 +165,25 @@ TEST_F(AddEntry, AppendsInsertsAndReplacesElements)
         shown += child->GetName() + child->GetValueText();
     EXPECT_EQ(shown.join(' '), "[0]4 [1]1 [2]5 [3]3");
     EXPECT_EQ(Saved(), "[ 4 1 5 3 ]");
+}
+
+TEST_F(AddEntry, TabGoesToThePlaceAndTheValueBeforeTheOptions)
+{
+    const std::pair<QString, QStringList> cases[] = {
+        {"integer", {"IDC_TYPE", "IDC_NAME", "IDC_VALUE", "IDC_HEXADECIMAL", "IDC_INDIRECT", "OK", "Cancel"}},
+        {"stream",
+         {"IDC_TYPE", "IDC_NAME", "IDC_DATA", "IDC_HEXADECIMAL", "IDC_UNICODE", "IDC_ADVANCED", "OK", "Cancel"}},
+    };
+    Open("<< >>");
+    dialogs.Expect<DlgCreateCosObj>([&](QDialog& dialog) {
+        for (const auto& [type, order] : cases) {
+            Choose(dialog, "IDC_TYPE", type);
+            Find(dialog, "IDC_TYPE").setFocus();
+            EXPECT_EQ(TabOrder(dialog), order) << type.toStdString();
+        }
+        PressCancel(dialog);
+    });
+    EXPECT_FALSE(node->AddEntry());
 }
 
 TEST_F(AddEntry, WhatWasTypedFollowsAChangeOfType)

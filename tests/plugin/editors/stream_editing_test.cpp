@@ -82,6 +82,31 @@ TEST_F(StreamEditing, CreateRevertAndCancelLeaveNothingBehind)
     EXPECT_FALSE(IsModified());
 }
 
+TEST_F(StreamEditing, AStreamThatTheParentRefusesLeavesTheOldOneAndTheMark)
+{
+    const int old = pdf.AddStream("", "old");
+    Open("<< /S " + Ref(old) + " /Twin " + Ref(old) + " >>");
+    const TreeDriver tree(bench, doc);
+    const QString row = tree.Row("Subject/S");
+    const auto objectCount = CountObjects();
+
+    dialogs.Expect<CDlgEditCosStream>([&](QDialog& editor) {
+        EditData(editor, TypeAtStart("new "));
+        // The tree checks its node before the command, so only a change while the editor is up goes unseen.
+        PutEntry(Object(subject), "S", Cos::NewInteger(PDModel::CosDocOf(doc), Placement::Direct, 1));
+        ASSERT_TRUE(bench.Save(doc));
+        PressOk(editor);
+    });
+    dialogs.ExpectMessage("The new value could not be stored in the document.");
+    tree.RunCommand("Subject/S", {"Edit..."});
+
+    EXPECT_EQ(tree.Row("Subject/S"), row);
+    EXPECT_FALSE(IsModified());
+    EXPECT_EQ(CountObjects(), objectCount);
+    EXPECT_EQ(Saved(), "<< /S 1 /Twin " + Ref(old) + " >>");
+    EXPECT_EQ(QpdfDecodedStream(Save(), old), "old");
+}
+
 TEST_F(StreamEditing, BytesThatTheUserDidNotTouchStay)
 {
     QByteArray high;

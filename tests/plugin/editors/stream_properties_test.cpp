@@ -109,6 +109,44 @@ TEST_F(StreamProperties, SeededFiltersMakeStreamsThatOthersDecode)
     EXPECT_EQ(QpdfDecodedStream(Save(), chained), "data");
 }
 
+TEST_F(StreamProperties, SeededFaxParametersMakeAnImageThatPopplerDecodes)
+{
+    // Rows of the seeded width, with runs of several lengths in both colours.
+    QImage fax(1728, 6, QImage::Format_Mono);
+    fax.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < fax.height(); ++y) {
+        for (int x = 0; x < fax.width(); ++x)
+            fax.setPixel(x, y, (x + y * 7) / (y * 30 + 3) % 2);
+    }
+    QByteArray samples;
+    for (int y = 0; y < fax.height(); ++y)
+        samples.append(reinterpret_cast<const char*>(fax.constScanLine(y)), fax.width() / 8);
+
+    pdf.AddPage("q 1728 0 0 6 0 0 cm /Im Do Q", "/Resources << /XObject " + Ref(subject) + " >>");
+    Open("<< >>");
+    const int image = AddStream("Im", samples, [](QDialog& dialog) {
+        SetText(dialog, "IDC_TYPE", "XObject");
+        SetText(dialog, "IDC_SUBTYPE", "Image");
+        SetText(dialog, "IDC_FILTER_COUNT", "1");
+        ChooseFilter(dialog, 0, "CCITTFaxDecode");
+        EXPECT_EQ(ParamsOf(dialog), "K=0 EndOfLine=FALSE EncodedByteAlign=FALSE Columns=1728 Rows=0");
+    });
+    const CosDoc cosDoc = PDModel::CosDocOf(doc);
+    const CosObj attributes = DictOf(Object(image));
+    for (const auto& [key, value] : {std::pair{"Width", 1728}, {"Height", 6}, {"BitsPerComponent", 1}})
+        PutEntry(attributes, key, Cos::NewInteger(cosDoc, Placement::Direct, value));
+    PutEntry(attributes, "ColorSpace", NewDirectName(cosDoc, "DeviceGray"));
+
+    const QString saved = Save();
+    EXPECT_THAT(
+        SavedDict(image).toStdString(),
+        testing::StartsWith("<< /BitsPerComponent 1 /ColorSpace /DeviceGray /DecodeParms << /Columns 1728 "
+                            "/EncodedByteAlign false /EndOfLine false /K 0 /Rows 0 >> /Filter /CCITTFaxDecode"));
+    EXPECT_EQ(RunTool("pdfimages", {"-png", saved, bench.TempPath("fax")}).errors, "");
+    const QImage decoded(bench.TempPath("fax-000.png"));
+    EXPECT_TRUE(decoded.convertToFormat(QImage::Format_RGB32) == fax.convertToFormat(QImage::Format_RGB32));
+}
+
 TEST_F(StreamProperties, DataComesFromAFileOrStaysInIt)
 {
     const QString folder = bench.TempPath(QString(100, u'Ж'));

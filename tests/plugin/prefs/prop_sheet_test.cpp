@@ -4,6 +4,7 @@
 #include "support/plug_in_test.h"
 
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -93,6 +94,20 @@ TEST_F(PreferencesSheet, WarningsChangeWithOkOnly)
     EXPECT_EQ(Saved("WarningMsg12"), 0);
     Run(Warnings, enableAll);
     EXPECT_EQ(Saved("WarningMsg12"), 1);
+}
+
+TEST_F(PreferencesSheet, TabGoesDownTheWarningsBeforeTheirButton)
+{
+    Run(
+        Warnings,
+        [](QDialog& sheet) {
+            Find<QTabBar>(sheet).setFocus();
+            const QStringList order = TabOrder(sheet);
+            ASSERT_EQ(order.size(), g_warningCount + 4);
+            EXPECT_EQ(order[1], "Edit Indirect Object");
+            EXPECT_EQ(order[g_warningCount + 1], "IDC_ENABLE_ALL_WARNINGS");
+        },
+        PressCancel);
 }
 
 TEST_F(PreferencesSheet, AnEditorsPathIsKeptWhileItIsNotUsed)

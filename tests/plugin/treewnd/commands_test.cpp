@@ -1,3 +1,5 @@
+#include "host/viewer/document_tabs.h"
+#include "host/viewer/viewer.h"
 #include "plugin/editors/dlg_cos_obj_copy.h"
 #include "plugin/editors/dlg_create_cos_obj.h"
 #include "plugin/editors/dlg_edit_cos_obj_simple.h"
@@ -171,6 +173,80 @@ TEST_F(TreeCommands, CancelledCommandsChangeNothing)
         tree.RunCommand(container, {"Paste CosObj"});
     }
     EXPECT_FALSE(IsModified());
+}
+
+TEST_F(TreeCommands, AValueThatTheParentRefusesLeavesTheOldOneAndTheMark)
+{
+    const TreeDriver tree = OpenOn("<< /N 1 >>");
+    dialogs.Expect<CDlgEditCosObjSimple>([&](QDialog& dialog) {
+        // The tree checks its node before the command, so only a change while the dialog is up goes unseen.
+        PutEntry(Object(kSubject), "N", NewDirectName(PDModel::CosDocOf(doc), "Other"));
+        ASSERT_TRUE(bench.Save(doc));
+        SetText(dialog, "IDC_VALUE", "42");
+        PressOk(dialog);
+    });
+    dialogs.ExpectMessage("The new value could not be stored in the document.");
+    tree.RunCommand("T/N", {"Edit..."});
+
+    EXPECT_EQ(tree.Row("T/N"), "N = (Integer) 1");
+    EXPECT_FALSE(IsModified());
+    EXPECT_TRUE(bench.SaveAs(doc, bench.TempPath("saved.pdf")));
+    EXPECT_EQ(SavedAlso(kSubject), "<< /N /Other >>");
+}
+
+TEST_F(TreeCommands, AWreckedDocumentIsToldOfAndMendedInTheTree)
+{
+    const TreeDriver tree = OpenOn("<< >>");
+    constexpr int kPage = 6;
+    const auto problem = [&] {
+        bench.PageWindow().grab();
+        return bench.GetViewer().Window().Tabs().Active()->Pages().Problem().toStdString();
+    };
+    const auto addReference = [&](const QString& path, const QString& key, int number, bool replacing) {
+        dialogs.Expect<DlgCreateCosObj>([=](QDialog& dialog) {
+            Choose(dialog, "IDC_TYPE", "Object Reference");
+            SetText(dialog, "IDC_NAME", key);
+            SetText(dialog, "IDC_VALUE", QString::number(number));
+            PressOk(dialog);
+        });
+        if (replacing)
+            dialogs.ExpectMessage("Entry Name Already exist", QMessageBox::Yes);
+        tree.RunCommand(path, {"Add..."});
+    };
+    const auto editRight = [&](const QString& value) {
+        ExpectValue(value);
+        tree.RunCommand("Pages/Kids/[0]/MediaBox/[2]", {"Edit..."});
+    };
+    struct Case {
+        const char* problem;
+        std::function<void()> wreck;
+        std::function<void()> mend;
+    };
+    const Case cases[] = {
+        {"Pages",
+         [&] {
+             ExpectQuestion("YES");
+             tree.RunCommand("Pages", {"Delete"});
+         },
+         [&] { addReference("", "Pages", PdfBuilder::kPages, false); }},
+        {"MediaBox", [&] { editRight("0"); }, [&] { editRight("612"); }},
+        {"circle", [&] { addReference("Pages/Kids/[0]", "Parent", kPage, true); },
+         [&] { addReference("Pages/Kids/[0]", "Parent", PdfBuilder::kPages, true); }},
+    };
+    for (const auto& [expected, wreck, mend] : cases) {
+        SCOPED_TRACE(expected);
+        wreck();
+        EXPECT_THAT(problem(), testing::HasSubstr(expected));
+        tree.RunCommand("", {"Refresh Node"});
+        tree.Select("");
+        EXPECT_TRUE(tree.PaneText().contains("Catalog"));
+
+        mend();
+        EXPECT_EQ(problem(), "");
+        EXPECT_EQ(bench.RenderPage(doc, 0).size(), QSize(612, 792));
+    }
+    ASSERT_TRUE(bench.SaveAs(doc, bench.TempPath("saved.pdf")));
+    EXPECT_EQ(QpdfComplaints(bench.TempPath("saved.pdf")), "");
 }
 
 TEST_F(TreeCommands, DeleteTakesTheEntryAndOnRequestTheObject)
