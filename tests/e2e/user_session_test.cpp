@@ -232,15 +232,17 @@ protected:
         ASSERT_TRUE(m_hands->Press({"Right"})) << "expands the catalog";
         ASSERT_TRUE(m_hands->Type("PageLayout"));
         ASSERT_TRUE(m_hands->Press({"Menu", "e"})) << "the context menu's Edit...";
-        ASSERT_TRUE(m_hands->WaitForWindow(kNameEditor)) << "no editor for the name";
+        ASSERT_TRUE(Focus(kNameEditor)) << "no editor for the name";
     }
 
-    /// Presses the keys in the window of that title, once it shows.
-    bool AnswerIn(const QString& title, const QStringList& keys) const
+    /// Gives the keyboard to the window of that title, once it shows: until then, keys would go to another.
+    bool Focus(const QString& title) const
     {
         const std::optional<WindowId> window = m_hands->WaitForWindow(title);
-        return window && m_hands->Activate(*window) && m_hands->Press(keys);
+        return window && m_hands->Activate(*window);
     }
+
+    bool AnswerIn(const QString& title, const QStringList& keys) const { return Focus(title) && m_hands->Press(keys); }
 
     /// Where the screen shows the page, beside the windows that cover a part of it.
     std::vector<QPoint> PagePoints() const { return PointsOf(m_desktop->Grab(), kPageColour); }
