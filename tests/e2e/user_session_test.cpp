@@ -135,7 +135,7 @@ protected:
     void OpenTheTree()
     {
         ASSERT_TRUE(m_hands->Activate(m_main));
-        ASSERT_TRUE(m_hands->Press({"alt+v", "Right", "p"})) << "View, then Morvane Tools > PDFVellumKit";
+        ASSERT_TRUE(m_hands->Press({"alt+m", "p"})) << "Morvane Tools > PDFVellumKit";
         const std::optional<WindowId> tree = m_hands->WaitForWindow(kTreeWindow);
         ASSERT_TRUE(tree) << "the tree window did not open";
         m_tree = *tree;
