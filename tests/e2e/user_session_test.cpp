@@ -174,9 +174,10 @@ protected:
         ASSERT_TRUE(Eventually([this] { return PopupArea() > kPopupArea; })) << "no info popup beside the pointer";
     }
 
+    /// Where the change was made: the viewer's keys work in the plug-in's window too.
     void Save()
     {
-        ASSERT_TRUE(m_hands->Activate(m_main));
+        ASSERT_TRUE(m_hands->Activate(m_tree));
         ASSERT_TRUE(m_hands->Press({"ctrl+s"}));
         const auto saved = [this] { return QFileInfo(Path(kDocument)).size() > m_original.size(); };
         ASSERT_TRUE(Eventually(saved)) << "the file did not grow";
