@@ -15,10 +15,11 @@ QString Number(int value)
 
 } // namespace
 
+// xdotool's own --sync gives up when a window goes while it looks, so the test asks again instead.
 std::optional<WindowId> Hands::WaitForWindow(const QString& title) const
 {
-    const std::optional<QByteArray> found = Output({"search", "--sync", "--onlyvisible", "--name", title});
-    if (!found)
+    std::optional<QByteArray> found;
+    if (!Eventually([&] { return (found = Output({"search", "--onlyvisible", "--name", title})).has_value(); }))
         return std::nullopt;
     return QString::fromLatin1(found->split('\n').constFirst());
 }
@@ -36,6 +37,12 @@ bool Hands::Activate(const WindowId& window) const
 bool Hands::Press(const QStringList& keys) const
 {
     return Run(QStringList{"key", "--delay", kKeyDelay} + keys);
+}
+
+bool Hands::OpenMenu(const QStringList& keys) const
+{
+    const qsizetype before = MenusShown();
+    return Press(keys) && Eventually([&] { return MenusShown() > before; });
 }
 
 bool Hands::Type(const QString& text) const
@@ -56,6 +63,17 @@ bool Hands::Click(const WindowId& window, QPoint inside) const
 bool Hands::Run(const QStringList& arguments) const
 {
     return Output(arguments).has_value();
+}
+
+/// A menu's window has the program's class and an empty title: xdotool matches titles with the plain ones.
+qsizetype Hands::MenusShown() const
+{
+    const auto search = [this](const QString& criterion, const QString& pattern) {
+        const QList<QByteArray> found =
+            Output({"search", "--onlyvisible", criterion, pattern}).value_or("").split('\n');
+        return QSet<QByteArray>(found.begin(), found.end());
+    };
+    return search("--class", m_programClass).intersect(search("--name", "^$")).size();
 }
 
 std::optional<QByteArray> Hands::Output(const QStringList& arguments) const

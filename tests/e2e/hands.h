@@ -12,7 +12,11 @@ using WindowId = QString;
 
 class Hands {
 public:
-    explicit Hands(QProcessEnvironment display) : m_display(std::move(display)) {}
+    /// The program's menus are the windows of its class that have no title.
+    Hands(QProcessEnvironment display, QString programClass)
+        : m_display(std::move(display)), m_programClass(std::move(programClass))
+    {
+    }
 
     /// The visible window of that title, once there is one.
     [[nodiscard]] std::optional<WindowId> WaitForWindow(const QString& title) const;
@@ -22,6 +26,8 @@ public:
 
     /// Key combinations as xdotool spells them, such as "ctrl+s" or "Return", one after the other.
     [[nodiscard]] bool Press(const QStringList& keys) const;
+    /// Presses the keys, and waits for the menu that they open: a key pressed before it shows would go elsewhere.
+    [[nodiscard]] bool OpenMenu(const QStringList& keys) const;
     [[nodiscard]] bool Type(const QString& text) const;
     [[nodiscard]] bool MoveTo(QPoint screen) const;
     /// A click of the left button at a point of the window.
@@ -30,6 +36,8 @@ public:
 private:
     bool Run(const QStringList& arguments) const;
     std::optional<QByteArray> Output(const QStringList& arguments) const;
+    qsizetype MenusShown() const;
 
     QProcessEnvironment m_display;
+    QString m_programClass;
 };

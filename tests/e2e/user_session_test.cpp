@@ -25,6 +25,7 @@ using testing::HasSubstr;
 constexpr auto kInstallTime = 2min;
 constexpr auto kQuitTime = 20s;
 
+constexpr auto kProgramClass = "^vellumkit$";
 constexpr auto kDocument = "doc.pdf";
 constexpr auto kMainWindow = R"(^doc\.pdf)";
 constexpr auto kTreeWindow = R"(^PDF VellumKit - doc\.pdf)";
@@ -118,7 +119,7 @@ protected:
     {
         m_desktop = std::make_unique<Desktop>(Path("home"), Path("logs"));
         ASSERT_EQ(m_desktop->Start(), QString());
-        m_hands.emplace(m_desktop->Environment());
+        m_hands.emplace(m_desktop->Environment(), kProgramClass);
     }
 
     void OpenTheDocument()
@@ -135,7 +136,8 @@ protected:
     void OpenTheTree()
     {
         ASSERT_TRUE(m_hands->Activate(m_main));
-        ASSERT_TRUE(m_hands->Press({"alt+m", "p"})) << "Morvane Tools > PDFVellumKit";
+        ASSERT_TRUE(m_hands->OpenMenu({"alt+m"})) << "Morvane Tools";
+        ASSERT_TRUE(m_hands->Press({"p"})) << "PDFVellumKit";
         const std::optional<WindowId> tree = m_hands->WaitForWindow(kTreeWindow);
         ASSERT_TRUE(tree) << "the tree window did not open";
         m_tree = *tree;
@@ -144,7 +146,9 @@ protected:
     void AllowEditing()
     {
         ASSERT_TRUE(m_hands->Activate(m_main));
-        ASSERT_TRUE(m_hands->Press({"alt+e", "p", "Return"})) << "Edit > Preferences > PDFVellumkit...";
+        ASSERT_TRUE(m_hands->OpenMenu({"alt+e"})) << "Edit";
+        ASSERT_TRUE(m_hands->OpenMenu({"p"})) << "Preferences";
+        ASSERT_TRUE(m_hands->Press({"Return"})) << "PDFVellumkit...";
         ASSERT_TRUE(AnswerIn(kPreferences, {"alt+a"})) << "Allow all operations";
         ASSERT_TRUE(AnswerIn(kWarning, {"alt+y"})) << "the warning's Yes";
         ASSERT_TRUE(m_hands->WaitUntilGone(kWarning));
@@ -232,7 +236,8 @@ protected:
         ASSERT_TRUE(m_hands->Activate(m_tree));
         ASSERT_TRUE(m_hands->Press({"Right"})) << "expands the catalog";
         ASSERT_TRUE(m_hands->Type("PageLayout"));
-        ASSERT_TRUE(m_hands->Press({"Menu", "e"})) << "the context menu's Edit...";
+        ASSERT_TRUE(m_hands->OpenMenu({"Menu"})) << "the context menu";
+        ASSERT_TRUE(m_hands->Press({"e"})) << "Edit...";
         ASSERT_TRUE(Focus(kNameEditor)) << "no editor for the name";
     }
 
