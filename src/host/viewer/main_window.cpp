@@ -16,6 +16,14 @@ namespace {
 constexpr QSize kPreferredSize{900, 1000};
 constexpr double kShareOfScreen = 0.85;
 
+/// A plug-in's windows are windows of their own, such as the tree window beside this one. A person who works in
+/// one of them opens, saves and quits with the same keys, unless a modal dialog waits for an answer.
+QAction& FromEveryWindow(QAction& action)
+{
+    action.setShortcutContext(Qt::ApplicationShortcut);
+    return action;
+}
+
 void PutOnToolBar(QAction& action, ToolBar& bar, const QString& iconName)
 {
     action.setIcon(QIcon(":/viewer/icons/" + iconName + ".svg"));
@@ -82,18 +90,19 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::AddFileCommands(ToolBar& bar)
 {
     Menu& menu = m_menus->AddMenu(tr("&File"), "File");
-    PutOnToolBar(AddCommand(menu, "Open", tr("&Open..."), QKeySequence::Open, [this] { m_tabs->ChooseAndOpen(); }), bar,
-                 "open");
+    PutOnToolBar(FromEveryWindow(
+                     AddCommand(menu, "Open", tr("&Open..."), QKeySequence::Open, [this] { m_tabs->ChooseAndOpen(); })),
+                 bar, "open");
     AddDocumentCommand(menu, "Close", tr("&Close"), Qt::CTRL | Qt::Key_W,
                        [this](DocView& view) { m_tabs->Close(view); });
     menu.addSeparator();
-    PutOnToolBar(AddDocumentCommand(menu, "Save", tr("&Save"), QKeySequence::Save,
-                                    [this](DocView& view) { m_tabs->Save(view); }),
+    PutOnToolBar(FromEveryWindow(AddDocumentCommand(menu, "Save", tr("&Save"), QKeySequence::Save,
+                                                    [this](DocView& view) { m_tabs->Save(view); })),
                  bar, "save");
-    AddDocumentCommand(menu, "SaveAs", tr("Save &As..."), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
-                       [this](DocView& view) { m_tabs->ChooseAndSaveAs(view); });
+    FromEveryWindow(AddDocumentCommand(menu, "SaveAs", tr("Save &As..."), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+                                       [this](DocView& view) { m_tabs->ChooseAndSaveAs(view); }));
     menu.addSeparator();
-    AddCommand(menu, "Quit", tr("&Quit"), Qt::CTRL | Qt::Key_Q, [this] { close(); });
+    FromEveryWindow(AddCommand(menu, "Quit", tr("&Quit"), Qt::CTRL | Qt::Key_Q, [this] { close(); }));
     bar.addSeparator();
 }
 

@@ -85,7 +85,7 @@ OwnedMenu AcquireMakersMenu()
     if (OwnedMenu menu = AcquireMenu(kName))
         return menu;
 
-    OwnedMenu menu(AcroView::NewMenu("Morvane Tools", kName, g_extensionID));
+    OwnedMenu menu(AcroView::NewMenu("&Morvane Tools", kName, g_extensionID));
     const MenuBarRef menuBar = AcroView::MenuBar();
     const OwnedMenu help = AcquireMenu("Help");
     AcroView::AddMenu(menuBar, menu.get(), help ? AcroView::MenuIndex(menuBar, help.get()) : kAppendPosition);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QInputDialog>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -92,6 +93,23 @@ TEST_F(Documents, TabShowsNameAndModifiedMark)
     EXPECT_EQ(Tabs().tabText(0), QString("copy.pdf"));
     EXPECT_EQ(Window().windowTitle(), QString("copy.pdf"));
     EXPECT_TRUE(HoldsMark(bench.TempPath("copy.pdf")));
+}
+
+TEST_F(Documents, FileKeysWorkInAPlugInsWindowToo)
+{
+    OpenModified("edited.pdf");
+    const QSignalSpy closed(&Window(), &host::MainWindow::Closed);
+    Window().show();
+    QDialog plugInWindow(&Window()); // As the tree window is: a child of the viewer's, and not modal.
+    plugInWindow.show();
+    QApplication::setActiveWindow(&plugInWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&plugInWindow));
+
+    EXPECT_FALSE(HoldsMark(bench.TempPath("edited.pdf")));
+    QTest::keyClick(&plugInWindow, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(HoldsMark(bench.TempPath("edited.pdf")));
+    QTest::keyClick(&plugInWindow, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(closed.size(), 1);
 }
 
 TEST_F(Documents, ClosingAsksBeforeChangesAreLost)

@@ -30,6 +30,17 @@ TEST_F(CommandsTest, TheyFollowTheActiveDocument)
     EXPECT_THAT(enabled(), testing::Each(false));
 }
 
+TEST_F(CommandsTest, EachMenuOfTheBarOpensWithAKeyOfItsOwn)
+{
+    QStringList keys;
+    for (const QAction* const menu : bench.GetViewer().Window().Menus().actions()) {
+        if (menu->isVisible())
+            keys << QKeySequence::mnemonic(menu->text()).toString();
+    }
+    EXPECT_THAT(keys, testing::Not(testing::Contains(QString()))) << keys.join(' ').toStdString();
+    EXPECT_EQ(QSet(keys.begin(), keys.end()).size(), keys.size()) << keys.join(' ').toStdString();
+}
+
 TEST_F(CommandsTest, HelpSaysWhatIsMissing)
 {
     bench.GetViewer().plugInsFolder = bench.TempPath("nowhere");
