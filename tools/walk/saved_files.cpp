@@ -15,6 +15,7 @@ const QStringList kUsersDoing = {
     "operation for array attempted on object of type",
     "page tree",
     "pages tree",
+    "/Pages structure",
     "kid ",
 };
 
