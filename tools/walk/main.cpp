@@ -1,5 +1,6 @@
 // Walks the viewer and the plug-in at random, from a seed, for so many steps. A fault ends the walk with the seed
 // and the step, so that the same walk can be taken again up to it.
+#include "qt_messages.h"
 #include "walk.h"
 #include "watchdog.h"
 
@@ -11,16 +12,6 @@
 namespace {
 
 constexpr int kUsageError = 2;
-
-/// Qt's own complaints, which go into the walk's report.
-void NoteMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    // The offscreen platform's, of what it leaves out.
-    if (message.startsWith("This plugin does not support"))
-        return;
-    static const char* const kLevels[] = {"debug", "warning", "critical", "fatal", "info"};
-    std::cerr << "walk: Qt " << kLevels[type] << ": " << message.toStdString() << '\n';
-}
 
 int TakeWalk(std::uint32_t seed, int steps, std::chrono::seconds limit, bool trace)
 {
@@ -52,7 +43,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
-    qInstallMessageHandler(&NoteMessage);
+    KeepQtMessages();
 
     const QCommandLineOption seed("seed", "Where the random choices start.", "N", "1");
     const QCommandLineOption steps("steps", "How many steps to take.", "N", "300");

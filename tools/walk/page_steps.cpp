@@ -61,6 +61,17 @@ void StepThroughOverlaps(Walk& walk)
         walk.bench.PressKey(key);
 }
 
+void PressKeyOnPage(Walk& walk)
+{
+    static constexpr Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown,
+                                        Qt::Key_Home, Qt::Key_End,   Qt::Key_Escape, Qt::Key_Return,
+                                        Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Tab,    Qt::Key_Space};
+    Pages(walk);
+    const Qt::Key key = walk.Pick(kKeys);
+    walk.Announce(QKeySequence(key).toString());
+    walk.bench.PressKey(key);
+}
+
 void ClickOnPage(Walk& walk)
 {
     const QPointF point = SomePoint(walk);

@@ -22,6 +22,7 @@ void CollapseNode(Walk& walk);
 void SelectNode(Walk& walk);
 void MoveInTree(Walk& walk);
 void EditNode(Walk& walk);
+void EditStream(Walk& walk);
 void CopyNode(Walk& walk);
 void PasteIntoNode(Walk& walk);
 void DeleteNode(Walk& walk);
@@ -29,6 +30,7 @@ void DrawNode(Walk& walk);
 void SearchTree(Walk& walk);
 void ShowResults(Walk& walk);
 void RunNodeCommand(Walk& walk);
+void PressKeyInPane(Walk& walk);
 void ToggleTreeWindow(Walk& walk);
 
 // page_steps.cpp: on the page, with or without the Spanner Tool
@@ -36,6 +38,7 @@ void ToggleTreeWindow(Walk& walk);
 void ToggleSpannerTool(Walk& walk);
 void HoverOverPage(Walk& walk);
 void StepThroughOverlaps(Walk& walk);
+void PressKeyOnPage(Walk& walk);
 void ClickOnPage(Walk& walk);
 void RightClickOnPage(Walk& walk);
 void RestOnPage(Walk& walk);

@@ -1,4 +1,5 @@
 #include "plugin/model/cos_node.h"
+#include "plugin/treewnd/controls/info_pane.h"
 #include "plugin/treewnd/tree_window.h"
 #include "steps.h"
 #include "support/controls.h"
@@ -127,6 +128,13 @@ void EditNode(Walk& walk)
     Choose(tree, node, {node.CanAdd() ? "Add..." : "Edit..."});
 }
 
+void EditStream(Walk& walk)
+{
+    const TreeDriver tree = TreeOfSome(walk);
+    Choose(tree, PickNode(walk, tree, [](CPDFNodeCos& node) { return node.GetCosType() == CosType::Stream; }),
+           {"Edit..."});
+}
+
 void CopyNode(Walk& walk)
 {
     const TreeDriver tree = TreeOfSome(walk);
@@ -187,6 +195,19 @@ void RunNodeCommand(Walk& walk)
         walk.Announce("command " + command.join(" > "));
         ChooseItem(menu, command);
     });
+}
+
+/// The pane's zoom keys act on a drawing, and the others move in its text.
+void PressKeyInPane(Walk& walk)
+{
+    static constexpr Qt::Key kKeys[] = {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0,    Qt::Key_Up,
+                                        Qt::Key_Down, Qt::Key_End,   Qt::Key_Home, Qt::Key_PageDown};
+    const TreeDriver tree = TreeOfSome(walk);
+    const Qt::Key key = walk.Pick(kKeys);
+    walk.Announce(QKeySequence(key).toString());
+    tree.Pane().setFocus();
+    QWidget* const focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : static_cast<QWidget*>(&tree.Pane()), key);
 }
 
 void ToggleTreeWindow(Walk& walk)

@@ -108,7 +108,7 @@ void ListLeaves(const QMenu& menu, const QStringList& path, std::vector<QStringL
 void User::Answer(QWidget& window)
 {
     const QScopedValueRollback nested(m_depth, m_depth + 1);
-    if (m_depth == 1 && m_walk.Chance(kCloseFirst)) {
+    if (m_walk.Chance(kCloseFirst)) {
         if (Slot* const slot = m_walk.OpenSlot())
             m_walk.TryClose(*slot, "while a dialog is up");
     }

@@ -4,6 +4,7 @@
 #include "host/pdf/document.h"
 #include "host/viewer/doc_view.h"
 #include "plugin/platform/frames.h"
+#include "qt_messages.h"
 #include "saved_files.h"
 #include "steps.h"
 #include "support/external_tools.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <iostream>
 #include <numeric>
 
 namespace {
@@ -47,8 +49,9 @@ void Walk::Begin()
         const QByteArray complaints = QpdfComplaints(slot.path);
         slot.qpdfPassedOriginal = complaints.isEmpty();
         if (!slot.qpdfPassedOriginal)
-            qWarning("qpdf finds fault with %s, so its saved files go unchecked: %s", qPrintable(slot.name),
-                     complaints.constData());
+            std::cerr << "walk: qpdf finds fault with " << slot.name.toStdString()
+                      << ", so its saved files go unchecked:\n"
+                      << complaints.toStdString();
     }
     AllowEditing(*this);
     Settle();
@@ -193,7 +196,7 @@ void Walk::Settle()
 {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QStringList faults = dialogs.TakeComplaints() + user.TakeFaults();
+    QStringList faults = dialogs.TakeComplaints() + user.TakeFaults() + TakeQtMessages();
     for (const QString& alert : user.TakeAlerts()) {
         Count("alert: " + alert);
         Announce("told \"" + alert.simplified() + '"');

@@ -1,0 +1,10 @@
+// Qt's warnings, which tell of a control or a painter misused. The walk takes each as a fault.
+#pragma once
+
+#include <QStringList>
+
+/// From now on, Qt's warnings and worse are kept rather than printed, all but those of the offscreen platform about
+/// what it leaves out.
+void KeepQtMessages();
+/// Those kept since the last call.
+QStringList TakeQtMessages();
