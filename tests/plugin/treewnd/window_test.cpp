@@ -116,6 +116,19 @@ TEST_F(TreeWindow, StaleNodeIsReportedOnceAndItsParentRebuilt)
     EXPECT_THAT(tree.ChildRows("T"), ElementsAre("Stays = (Integer) 4"));
 }
 
+TEST_F(TreeWindow, ANodeThatGoesAsTheTreeOpensUpToItCannotBeClicked)
+{
+    const int holder = pdf.Add("<< /A [1] >>");
+    const TreeDriver tree = OpenWith("/T " + Ref(holder));
+    CPDFNodeCos& element = tree.Node("T/A/[0]");
+    tree.Tree().collapseItem(tree.Node("T").GetTreeItem());
+    Cos::DictRemove(Object(holder), AtomOf("A"));
+
+    // Expanding /T again drops /A and its element, before the click would land on it.
+    EXPECT_THROW(tree.Select(element), std::runtime_error);
+    EXPECT_EQ(tree.Node("T").FindChild("A"), nullptr);
+}
+
 TEST_F(TreeWindow, KeepsItsPlaceAndSplitButNeverOpensOffScreen)
 {
     pdf.AddPage();
