@@ -3,8 +3,7 @@
 
 #include <QStringList>
 
-/// From now on, Qt's warnings and worse are kept rather than printed, all but those of the offscreen platform about
-/// what it leaves out.
+/// From now on, Qt's warnings and worse are kept rather than printed, all but notes of the platform's.
 void KeepQtMessages();
 /// Those kept since the last call.
 QStringList TakeQtMessages();
