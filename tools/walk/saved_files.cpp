@@ -6,10 +6,12 @@ namespace {
 
 constexpr int kPassed = 0;
 
-/// What qpdf says of a page tree or of content that the user has changed.
+/// What qpdf says of a page tree or of content that the user has changed; a content stream's /Filter is an entry
+/// like any other.
 const QStringList kUsersDoing = {
     "page object",
     "(content, offset",
+    "errors while decoding content stream",
     "/Type key should be /Page",
     "operation for dictionary attempted on object of type",
     "operation for array attempted on object of type",
