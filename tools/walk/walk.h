@@ -5,10 +5,12 @@
 #include "user.h"
 
 #include <array>
+#include <map>
 #include <random>
 #include <stdexcept>
 
 class Watchdog;
+struct StepKind;
 
 /// What the walk cannot let pass: the program did something wrong.
 class Fault : public std::runtime_error {
@@ -80,7 +82,7 @@ public:
 
 private:
     void Settle();
-    const struct StepKind& ChooseKind();
+    const StepKind& ChooseKind();
 
     Watchdog& m_watchdog;
     std::mt19937 m_random;
@@ -88,5 +90,4 @@ private:
     QString m_stepName;
     std::map<QString, std::map<QString, int>> m_totals;
     int m_files = 0;
-    QStringList m_messages; ///< Qt's warnings since the last step.
 };
