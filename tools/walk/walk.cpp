@@ -77,9 +77,12 @@ void Walk::Step(int number)
     Settle();
 }
 
+/// With no document open, a user opens one.
 const StepKind& Walk::ChooseKind()
 {
     const std::span<const StepKind> kinds = StepKinds();
+    if (OpenSlot() == nullptr)
+        return *std::ranges::find(kinds, &ReopenDocument, &StepKind::take);
     const int total =
         std::accumulate(kinds.begin(), kinds.end(), 0, [](int sum, const StepKind& kind) { return sum + kind.weight; });
     int choice = Below(total);
