@@ -146,11 +146,15 @@ void TreeDriver::RunCommand(CPDFNodeCos& node, const QStringList& item) const
     OpenMenu(node, [&](QMenu& menu) { ChooseItem(menu, item); });
 }
 
-/// Scrolls to the node first.
+/// Scrolls to the node first. The nodes above it are expanded, and brought up to date with the document on the
+/// way, which may take the node away.
 QPoint TreeDriver::PointOn(CPDFNodeCos& node) const
 {
     constexpr int kIntoTheIcon = 8;
+    const NodePtr alive = &node;
     node.EnsureVisible();
+    if (!alive)
+        Refuse("The node went away as the tree opened up to it");
     const QRect row = Tree().visualItemRect(node.GetTreeItem());
     return {row.left() + kIntoTheIcon, row.center().y()};
 }

@@ -123,6 +123,7 @@ void Canvas::Run(pdf_obj* resources, const QTransform& toPixels,
     if (std::atomic_ref(m_cookie.abort) != 0)
         return;
 
+    m_document.HoldCache();
     const DefaultSpacesPtr spaces = DefaultSpacesOf(resources);
     const SwallowedErrors swallowed;
     DevicePtr device;

@@ -17,6 +17,11 @@ constexpr DocFlags kModifiedFlags = DOC_NEEDS_SAVE | DOC_IS_MODIFIED;
 /// By identifier, which is never issued again. Null once closed.
 std::vector<Document*> g_documents{nullptr};
 
+/// The one document whose objects MuPDF may hold in its cache, which all documents share. Looking there for a
+/// direct object, MuPDF compares it with those of other documents as if they belonged to the same one, and
+/// writes beyond the end of that one's tables.
+const Document* g_cacheHolder = nullptr;
+
 std::uint32_t NextId()
 {
     if (g_documents.size() > Handle::kLastDocumentId)
@@ -73,6 +78,8 @@ Document::~Document()
         Kernel::Current().notifications.Broadcast(Notification::DocWillClose, Ref());
     Q_EMIT Closing();
     g_documents[m_id] = nullptr;
+    if (g_cacheHolder == this)
+        g_cacheHolder = nullptr;
 }
 
 Document* Document::Find(DocRef doc)
@@ -101,7 +108,19 @@ QString Document::Path() const
 
 pdf_document* Document::Pdf() const
 {
+    HoldCache();
     return m_objects->Pdf();
+}
+
+void Document::HoldCache() const
+{
+    if (g_cacheHolder == this)
+        return;
+    if (g_cacheHolder != nullptr) {
+        pdf_document* const other = g_cacheHolder->m_objects->Pdf();
+        static_cast<void>(Attempt([&] { Call([&](fz_context* ctx) { pdf_empty_store(ctx, other); }); }));
+    }
+    g_cacheHolder = this;
 }
 
 DocFlags Document::Flags()

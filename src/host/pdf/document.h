@@ -68,8 +68,10 @@ public:
 
     // For the code that knows MuPDF.
 
-    /// To read from. Every change goes through Objects().
+    /// To read from. Every change goes through Objects(). What MuPDF has cached of other documents goes.
     pdf_document* Pdf() const;
+    /// Empties MuPDF's cache of other documents, before MuPDF loads what this one refers to.
+    void HoldCache() const;
     ObjectStore& Objects() const { return *m_objects; }
     Handles& GetHandles() const { return *m_handles; }
 

@@ -79,6 +79,11 @@ ObjectStore::ObjectStore(Document& document, PdfPtr pdf)
 {
 }
 
+ObjectStore::~ObjectStore()
+{
+    static_cast<void>(Attempt([&] { Call([&](fz_context* ctx) { pdf_empty_store(ctx, Pdf()); }); }));
+}
+
 std::optional<pdf_xref_entry> ObjectStore::Load(int number)
 {
     RecoverFromRepair();

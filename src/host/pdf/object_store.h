@@ -18,6 +18,10 @@ class Document;
 class ObjectStore {
 public:
     ObjectStore(Document& document, PdfPtr pdf);
+    /// Takes the document's objects out of MuPDF's caches, where they would outlive it.
+    ~ObjectStore();
+    ObjectStore(const ObjectStore&) = delete;
+    ObjectStore& operator=(const ObjectStore&) = delete;
 
     pdf_document* Pdf() const { return m_pdf.get(); }
 

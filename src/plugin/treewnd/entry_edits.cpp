@@ -32,6 +32,18 @@ bool ReportErrors(const std::function<void()>& edit)
     return !error;
 }
 
+/// The object on the clipboard, unless it is gone with its document. The clipboard is then emptied, and the user
+/// told.
+std::optional<CosObj> ClipboardObject()
+{
+    const CosObj source = theApp.m_clipCosObj;
+    if (!AttemptOr(true, [&] { return IsNull(source); }))
+        return source;
+    theApp.m_bClipValid = false;
+    AfxMessageBox("Copy Failed", MessageIcon::Stop);
+    return std::nullopt;
+}
+
 /// Asks until the user names a key that is free or that may be replaced, and that is not the refused one.
 std::optional<QString> AskForKey(CosObj dict, const QString& caption, const QString& suggestion, Atom refused)
 {
@@ -140,25 +152,26 @@ bool CanPasteInto(const CPDFNodeCos& node)
 
 bool PasteInto(const CPDFNodeCos& node)
 {
-    const CosObj source = theApp.m_clipCosObj;
-    if (AttemptOr(true, [&] { return IsNull(source); })) {
-        theApp.m_bClipValid = false;
-        AfxMessageBox("Copy Failed", MessageIcon::Stop);
+    const std::optional<CosObj> copied = ClipboardObject();
+    if (!copied)
         return false;
-    }
 
     const CosObj container = node.GetCosObj();
     const CosDoc doc = node.GetCosDoc();
     bool pasted = false;
     ReportErrors([&] {
-        const std::optional<CopyDepth> depth = AskForCopyDepth(source, theApp.m_clipCosDoc == doc);
+        const std::optional<CopyDepth> depth = AskForCopyDepth(*copied, theApp.m_clipCosDoc == doc);
         const Store store = depth ? AskForPlace(container, theApp.m_clipKey) : Store();
         if (!store)
             return;
-        if (depth == CopyDepth::ShareIndirect && Cos::IsIndirect(source))
-            store(source);
+        // Its document may have closed while the dialogs were up.
+        const std::optional<CosObj> source = ClipboardObject();
+        if (!source)
+            return;
+        if (depth == CopyDepth::ShareIndirect && Cos::IsIndirect(*source))
+            store(*source);
         else
-            StoreNew(store, Cos::Copy(source, doc, *depth));
+            StoreNew(store, Cos::Copy(*source, doc, *depth));
         pasted = true;
     });
     return pasted;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QToolButton>
 
@@ -43,6 +44,16 @@ const QWidget* FindModalDialog()
     return found != windows.end() ? *found : nullptr;
 }
 
+/// Those that are still waiting for an answer end as if cancelled.
+void CancelModalDialogs()
+{
+    for (QWidget* const window : QApplication::topLevelWidgets()) {
+        auto* const dialog = qobject_cast<QDialog*>(window);
+        if (dialog != nullptr && dialog->isModal() && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    }
+}
+
 } // namespace
 
 // As the child of the host's window it stays above that, and it is not modal.
@@ -64,6 +75,9 @@ void CPDFVKView::Dispose()
 {
     m_disposed = true;
     hide();
+    // What the dialogs of the window's handler ask for cannot be done to a closed document.
+    if (m_runningHandlers > 0)
+        CancelModalDialogs();
     if (const QWidget* const dialog = FindModalDialog())
         connect(dialog, &QObject::destroyed, this, &CPDFVKView::Dispose, Qt::QueuedConnection);
     else
@@ -185,6 +199,7 @@ void CPDFVKView::RunHandler(const std::function<void()>& handler)
 {
     if (m_disposed)
         return;
+    const QScopedValueRollback running(m_runningHandlers, m_runningHandlers + 1);
     // Whatever goes wrong after the document has closed is only its closing.
     if (const std::optional<HostError> error = Attempt(handler); error && !m_disposed)
         Alert(error->Text());

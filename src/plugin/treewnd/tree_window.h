@@ -27,8 +27,8 @@ class CPDFVKView : public CDialog {
 
 public:
     explicit CPDFVKView(DocRef doc);
-    /// Deletes the window. The document may close while a handler waits in a modal dialog; the window and its
-    /// nodes then stay, hidden, until that handler has returned.
+    /// Deletes the window. The document may close while a handler waits in a modal dialog: the dialogs are then
+    /// closed as if cancelled, and the window and its nodes stay, hidden, until that handler has returned.
     void Dispose();
 
     DocRef GetDoc() const { return m_pDoc; }
@@ -193,4 +193,5 @@ private:
 
     bool m_placed = false; ///< The saved placement has been applied, so it may be saved again.
     bool m_disposed = false;
+    int m_runningHandlers = 0; ///< More than one while a handler waits in a dialog.
 };

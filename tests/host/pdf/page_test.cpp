@@ -1,3 +1,4 @@
+#include "host/pdf/mupdf.h"
 #include "host/pdf/page.h"
 #include "plugin/platform/frames.h"
 #include "plugin/util/cos_access.h"
@@ -88,6 +89,31 @@ TEST_F(PageTest, ContentThatExplodesIsCutOff)
     pdf.AddPage("", "/Contents [" + Ref(square) + (' ' + Ref(bomb)).repeated(100'000) + ']');
 
     EXPECT_EQ(Render(Page(bare.OpenBytes(pdf.Build()), 0)).pixelColor(9, 9), Qt::red);
+}
+
+TEST_F(PageTest, DrawingOneDocumentLeavesTheOthersTablesAlone)
+{
+    // MuPDF finds an equal function of another document in its cache, and looks up where that one lies in the
+    // table of the document that it draws: beyond the table's end, which it then grows to that number.
+    const auto addShadedPage = [](PdfBuilder& builder, const QByteArray& function) {
+        const int shading =
+            builder.Add("<< /ShadingType 2 /ColorSpace /DeviceGray /Coords [0 0 100 0] /Function " + function + " >>");
+        builder.AddPage("/Sh sh", "/Resources << /Shading << /Sh " + Ref(shading) + " >> >>");
+    };
+    PdfBuilder small;
+    addShadedPage(small, "<< /FunctionType 2 /Domain [0 1] /C0 [0] /C1 [1] /N 1 >>");
+    constexpr int kFarObjects = 400;
+    for (int count = 0; count < kFarObjects; ++count)
+        pdf.Add("null");
+    addShadedPage(pdf, "<< /C0 [0] /C1 [1] /Domain [0 1] /FunctionType 2 /N 1 >>");
+
+    host::Document& first = bare.OpenBytes(small.Build(), "small.pdf");
+    host::Document& second = bare.OpenBytes(pdf.Build(), "large.pdf");
+    const auto tableLength = [&] { return pdf_xref_len(host::Context(), first.Pdf()); };
+    const int length = tableLength();
+    Render(Page(first, 0));
+    Render(Page(second, 0));
+    EXPECT_EQ(tableLength(), length);
 }
 
 TEST_F(PageTest, AFormIsDrawnWithoutItsMatrixAndAFailureIsTold)

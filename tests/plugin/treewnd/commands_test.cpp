@@ -373,6 +373,22 @@ TEST_F(TreeCommands, FailedPasteSparesItsSource)
     tree.RunCommand("", {"Paste CosObj"});
 }
 
+TEST_F(TreeCommands, PasteFailsAsAtTheStartWhenItsSourceClosesWhileItAsks)
+{
+    OpenOn("<< /N 1 >>").RunCommand("S", {"Copy CosObj"});
+    const DocRef source = doc;
+    pdf = {};
+    pdf.AddPage();
+    const TreeDriver other = Open("other.pdf");
+    dialogs.Expect<CDlgEditCosObjSimple>([&](QDialog& dialog) {
+        bench.Close(source);
+        dialogs.ExpectMessage("Copy Failed");
+        PressOk(dialog);
+    });
+    other.RunCommand("", {"Paste CosObj"});
+    EXPECT_FALSE(IsModified());
+}
+
 TEST_F(TreeCommands, RefreshKeepsTheNodesThatRebuildReplaces)
 {
     const TreeDriver tree = OpenOn("<< /List [1] >>");

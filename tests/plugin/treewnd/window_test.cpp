@@ -116,6 +116,19 @@ TEST_F(TreeWindow, StaleNodeIsReportedOnceAndItsParentRebuilt)
     EXPECT_THAT(tree.ChildRows("T"), ElementsAre("Stays = (Integer) 4"));
 }
 
+TEST_F(TreeWindow, ANodeThatGoesAsTheTreeOpensUpToItCannotBeClicked)
+{
+    const int holder = pdf.Add("<< /A [1] >>");
+    const TreeDriver tree = OpenWith("/T " + Ref(holder));
+    CPDFNodeCos& element = tree.Node("T/A/[0]");
+    tree.Tree().collapseItem(tree.Node("T").GetTreeItem());
+    Cos::DictRemove(Object(holder), AtomOf("A"));
+
+    // Expanding /T again drops /A and its element, before the click would land on it.
+    EXPECT_THROW(tree.Select(element), std::runtime_error);
+    EXPECT_EQ(tree.Node("T").FindChild("A"), nullptr);
+}
+
 TEST_F(TreeWindow, KeepsItsPlaceAndSplitButNeverOpensOffScreen)
 {
     pdf.AddPage();
@@ -159,22 +172,22 @@ TEST_F(TreeWindow, HexDumpsFillTheWidthOfThePane)
 TEST_F(TreeWindow, SurvivesItsDocumentClosingUnderAMenuOrADialog)
 {
     g_allowMask = NODE_ALLOW_ALL;
-    pdf.AddPage();
+    pdf.AddPage("0 0 1 rg 0 0 10 10 re f");
     pdf.AddToCatalog("/T << /N 1 >>");
-    dialogs.onUnexpected = [](QWidget&) {};
 
-    for (const char* const command : {"Edit...", "Delete", "Rename..."}) {
+    // The dialog closes as if cancelled, so that nothing is done to the closed document, and no one says so.
+    const std::pair<const char*, const char*> commands[] = {
+        {"T/N", "Edit..."}, {"T/N", "Delete"}, {"T/N", "Rename..."}, {"Pages/Kids/[0]/Contents", "Edit..."}};
+    for (const auto& [path, command] : commands) {
         SCOPED_TRACE(command);
         const TreeDriver tree = Open();
         const QPointer window = &tree.Window();
         dialogs.Expect<CDialog>([&](CDialog& dialog) {
             bench.Close(doc);
             EXPECT_FALSE(window->isVisible());
-            if (auto* const value = dialog.findChild<QLineEdit*>("IDC_VALUE"))
-                value->insert("2");
-            dialog.accept();
+            EXPECT_FALSE(dialog.isVisible());
         });
-        tree.RunCommand("T/N", {command});
+        tree.RunCommand(path, {command});
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
     }
 
