@@ -6,15 +6,35 @@ namespace {
 
 const QByteArray kSquare = "0 0 10 10 re f";
 
+const QByteArray kDescriptor = "/FontDescriptor << /Type /FontDescriptor /FontName /Sans /Flags 32"
+                               " /FontBBox [0 -200 1000 800] /ItalicAngle 0 /Ascent 800 /Descent -200"
+                               " /CapHeight 700 /StemV 80 >>";
+
+/// Codes 0000 to 00FF stand for A onwards.
+const QByteArray kToUnicode = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Shifted def"
+                              " 1 begincodespacerange <0000> <FFFF> endcodespacerange"
+                              " 1 beginbfrange <0000> <00FF> <0041> endbfrange"
+                              " endcmap CMapName currentdict /CMap defineresource pop end end";
+
 QByteArray Fonts(PdfBuilder& pdf)
 {
     const int helvetica = pdf.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    const int trueType = pdf.Add("<< /Type /Font /Subtype /TrueType /BaseFont /Arial,Bold /FirstChar 32 /LastChar 34"
+                                 " /Widths [250 300 400] /Encoding /WinAnsiEncoding "
+                                 + kDescriptor + " >>");
     const int glyph = pdf.AddStream({}, "750 0 0 0 750 750 d1 0 0 750 750 re f");
     const int type3 =
         pdf.Add("<< /Type /Font /Subtype /Type3 /FontBBox [0 0 750 750] /FontMatrix [0.001 0 0 0.001 0 0]"
                 " /CharProcs << /a "
                 + Ref(glyph) + " >> /Encoding << /Differences [97 /a] >> /FirstChar 97 /LastChar 97 /Widths [750] >>");
-    return "/Font << /F1 " + Ref(helvetica) + " /F3 " + Ref(type3) + " >> ";
+    const int toUnicode = pdf.AddStream({}, kToUnicode);
+    const int composite = pdf.Add(
+        "<< /Type /Font /Subtype /Type0 /BaseFont /Sans /Encoding /Identity-H /ToUnicode " + Ref(toUnicode)
+        + " /DescendantFonts [<< /Type /Font /Subtype /CIDFontType2 /BaseFont /Sans /CIDSystemInfo << /Registry (Adobe)"
+          " /Ordering (Identity) /Supplement 0 >> "
+        + kDescriptor + " /DW 1000 /W [1 [500 600] 10 20 700] >>] >>");
+    return "/Font << /F1 " + Ref(helvetica) + " /F2 " + Ref(trueType) + " /F3 " + Ref(type3) + " /F4 " + Ref(composite)
+           + " >> ";
 }
 
 QByteArray Paint(PdfBuilder& pdf)

@@ -72,14 +72,18 @@ int ReadHits(host::Page& page, FixedPoint point)
     return level;
 }
 
-void ReadTexts(const CPDFNodeCos& node)
+/// As the info pane shows them, in both of its modes.
+void ReadTexts(CPDFNodeCos& node)
 {
     node.GetItemText();
     node.GetLabel(true);
     node.GetShortValue();
-    node.GetValueText();
     node.GetInfoHeader();
-    node.GetInfoText();
+    for (const bool hex : {false, true}) {
+        node.SetHexMode(hex);
+        node.GetValueText();
+        node.GetInfoText();
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@ const char* const kContents[] = {
     "[3 2] 0 d 1 J 1 j 10 M 4 w 0 0 m 200 200 l S 10 150 30 30 re B* 70 150 m 90 190 l 110 150 l b",
     "BT /F1 24 Tf 10 150 Td (Hello) Tj 0 -30 Td [(A) -200 (B)] TJ 14 TL (x) ' 2 1 (y) \" ET",
     "BT /F3 40 Tf 2 Tr 1 0 0 RG 20 20 Td 3 Tc 5 Tw 120 Tz 2 Ts (aaa) Tj ET",
+    "BT /F2 20 Tf 10 10 Td (! \") Tj /F4 20 Tf 0 30 Td <0001000A0014> Tj [<0002> 300 <00FF>] TJ ET",
     "BT /F1 48 Tf 7 Tr 10 10 Td (Clip) Tj ET /Sh sh",
     "q 50 0 0 50 10 10 cm /Im Do Q q 1 0 0 1 80 80 cm /Fs Do Q",
     "q 0.5 0 0 0.5 0 0 cm /Fm Do Q 1 0 0 rg 150 10 20 20 re f",
