@@ -280,11 +280,13 @@ void CPDFNodeCos::AddPlaceholderChild()
         AddMarkerChild(QStringLiteral("PLACEHOLDER"));
 }
 
-void CPDFNodeCos::AddMarkerChild(const QString& key)
+CPDFNodeCos& CPDFNodeCos::AddMarkerChild(const QString& key)
 {
     auto marker = std::make_unique<CPDFNodeUnknown>(CosObj{}, this, key);
     marker->UpdateItemText();
+    CPDFNodeCos& added = *marker;
     AddChild(std::move(marker));
+    return added;
 }
 
 CPDFNodeCos* CPDFNodeCos::FindChild(const QString& /*key*/)
