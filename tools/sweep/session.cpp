@@ -11,6 +11,8 @@
 #include <QInputDialog>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 namespace {
@@ -19,8 +21,15 @@ constexpr std::chrono::seconds kStageTime{20};
 constexpr int kMaxPages = 3;
 constexpr int kMaxAlertLength = 160;
 
-bool HasThumbnail(DocRef doc)
+bool IsImage(CosObj stream)
 {
+    return NameOf(EntryOf(stream, "Subtype")) == "Image";
+}
+
+/// The thumbnails that lack /Subtype /Image, which the tree gives them.
+std::vector<CosObj> BareThumbnails(DocRef doc)
+{
+    std::vector<CosObj> thumbnails;
     std::vector<CosObj> pending{Cos::Root(PDModel::CosDocOf(doc))};
     std::unordered_set<std::int32_t> seen;
     while (!pending.empty()) {
@@ -28,14 +37,14 @@ bool HasThumbnail(DocRef doc)
         pending.pop_back();
         if (Cos::IsIndirect(object) && !seen.insert(Cos::ObjectNumber(object)).second)
             continue;
-        if (IsA(EntryOf(object, "Thumb"), CosType::Stream))
-            return true;
+        if (const CosObj thumbnail = EntryOf(object, "Thumb"); IsA(thumbnail, CosType::Stream) && !IsImage(thumbnail))
+            thumbnails.push_back(thumbnail);
         if (IsA(object, CosType::Array))
             ForEachEntry(object, [&](CosObj element, CosObj) { pending.push_back(element); });
         else if (const CosObj dict = DictOf(object); !IsNull(dict))
             ForEachEntry(dict, [&](CosObj, CosObj value) { pending.push_back(value); });
     }
-    return false;
+    return thumbnails;
 }
 
 } // namespace
@@ -84,6 +93,7 @@ void Session::Adopt(DocRef doc)
 {
     m_doc = doc;
     m_wasModified = false;
+    m_bareThumbnails = BareThumbnails(doc);
     const host::Document& document = host::Document::Of(doc);
     QObject::connect(&document, &host::Document::FlagsChanged, &dialogs,
                      [this, &document] { m_wasModified |= document.IsModified(); });
@@ -150,7 +160,10 @@ void Session::CheckUnmodified()
     Step("look for changes");
     if (!std::exchange(m_wasModified, false))
         return;
-    Check(HasThumbnail(m_doc), "The document was modified");
+    // Only a change that gave a thumbnail its /Subtype is excused, and only once.
+    const auto given = std::ranges::partition(m_bareThumbnails, std::not_fn(IsImage));
+    Check(!given.empty(), "The document was modified");
+    m_bareThumbnails.erase(given.begin(), given.end());
     Report(Topic::PassedOver, "check for changes: the tree gives thumbnails a /Subtype");
     PDModel::ClearDocFlags(m_doc, DOC_NEEDS_SAVE | DOC_IS_MODIFIED);
 }

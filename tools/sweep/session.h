@@ -88,6 +88,7 @@ private:
     DocRef m_doc = DocRef::None;
     bool m_qpdfPassedOriginal = false;
     bool m_wasModified = false;
+    std::vector<CosObj> m_bareThumbnails; ///< As the document was opened.
     QString m_stage;
     QDeadlineTimer m_stageTime;
     bool m_wasCutShort = false;
