@@ -84,6 +84,16 @@ void NodeTree::changeEvent(QEvent* event)
     QTreeWidget::changeEvent(event);
 }
 
+// Expanding everything below would go on for ever where objects are shared, and each of them can be reached again
+// by every path that leads to it.
+void NodeTree::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Asterisk && currentIndex().isValid())
+        expand(currentIndex());
+    else
+        QTreeWidget::keyPressEvent(event);
+}
+
 void NodeTree::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::RightButton)

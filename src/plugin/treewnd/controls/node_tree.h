@@ -25,6 +25,8 @@ Q_SIGNALS:
 protected:
     int sizeHintForColumn(int column) const override;
     void changeEvent(QEvent* event) override;
+    /// "*" expands the current item alone.
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
