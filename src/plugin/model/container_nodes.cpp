@@ -1,6 +1,7 @@
 #include "plugin/model/container_nodes.h"
 
 #include "plugin/model/page_tree.h"
+#include "plugin/model/scalar_nodes.h"
 #include "plugin/platform/frames.h"
 #include "plugin/util/cos_access.h"
 #include "plugin/util/text.h"
@@ -62,8 +63,9 @@ void CPDFNodeContainer::MarkLeftOut(int shown)
     m_leftOut = CountEntries() - shown;
     if (m_leftOut <= 0)
         return;
-    CPDFNodeCos& marker = AddMarkerChild(LeftOutText(m_leftOut));
+    CPDFNodeUnknown& marker = AddMarkerChild(LeftOutText(m_leftOut));
     marker.SetCapabilities(0);
+    marker.SetExplanation(Format("The tree shows the first %d of the %d entries.", shown, shown + m_leftOut));
     m_leftOutMarker = &marker;
 }
 

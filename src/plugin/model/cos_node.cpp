@@ -280,11 +280,11 @@ void CPDFNodeCos::AddPlaceholderChild()
         AddMarkerChild(QStringLiteral("PLACEHOLDER"));
 }
 
-CPDFNodeCos& CPDFNodeCos::AddMarkerChild(const QString& key)
+CPDFNodeUnknown& CPDFNodeCos::AddMarkerChild(const QString& key)
 {
     auto marker = std::make_unique<CPDFNodeUnknown>(CosObj{}, this, key);
     marker->UpdateItemText();
-    CPDFNodeCos& added = *marker;
+    CPDFNodeUnknown& added = *marker;
     AddChild(std::move(marker));
     return added;
 }

@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 class CPDFNodeCos;
+class CPDFNodeUnknown;
 class CPDFNodeXObject;
 class QPainter;
 
@@ -139,7 +140,7 @@ protected:
     /// Whether the object still holds what the child shows.
     virtual bool ValidateChild(CPDFNodeCos& child);
     /// A last child that stands for no object and only tells something.
-    CPDFNodeCos& AddMarkerChild(const QString& key);
+    CPDFNodeUnknown& AddMarkerChild(const QString& key);
 
     /// The label's "I:" before the type label of an indirect object.
     QString MarkedTypeLabel() const;

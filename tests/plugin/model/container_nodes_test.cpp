@@ -231,6 +231,7 @@ TEST_F(ContainerNodes, MillionsOfEntriesAreCutAndCounted)
     EXPECT_TRUE(node.GetInfoText().endsWith("\n    [99999] = (Integer) 0\r\n    1900000 More Entries Not Shown"));
     EXPECT_NE(node.FindChild("[99999]"), nullptr);
     EXPECT_EQ(node.FindChild("[100000]"), nullptr);
+    EXPECT_EQ(node.GetChildAt(kShown)->GetInfoText(), "The tree shows the first 100000 of the 2000000 entries.");
 
     // The marker follows the count, and goes when all fit.
     Cos::ArrayRemove(node.GetCosObj(), 0);
