@@ -16,6 +16,12 @@ namespace fs = std::filesystem;
 
 constexpr int kUsageError = 2;
 constexpr std::int64_t kMegabyte = 1 << 20;
+// The host caps MuPDF at 2 GB. AddressSanitizer's padding and quarantine about double what a process holds.
+#ifdef __SANITIZE_ADDRESS__
+constexpr const char* kMemoryLimit = "8192";
+#else
+constexpr const char* kMemoryLimit = "4096";
+#endif
 
 /// Folders give their PDF files, at any depth. The names stay bytes, for they need not be text in any encoding.
 std::vector<fs::path> ListFiles(const std::vector<fs::path>& paths)
@@ -74,7 +80,7 @@ int main(int argc, char** argv)
     const QCommandLineOption jobs({"j", "jobs"}, "Files to sweep at a time.", "N",
                                   QString::number(QThread::idealThreadCount()));
     const QCommandLineOption limit("limit", "A file fails when one step takes longer.", "SECONDS", "180");
-    const QCommandLineOption memory("memory", "A file fails when its process holds more.", "MB", "4096");
+    const QCommandLineOption memory("memory", "A file fails when its process holds more.", "MB", kMemoryLimit);
     const QCommandLineOption worker(kWorkerOption, "Sweep in this process, for a debugger. Writes to the file.",
                                     "COPY");
     QCommandLineParser parser;

@@ -3,6 +3,7 @@
 #include "report.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 
