@@ -20,6 +20,8 @@ public:
     /// Each of these answers the new object's number.
     int Add(const QByteArray& object);
     int AddStream(const QByteArray& entries, const QByteArray& data);
+    /// Into the file's one object stream, which Build compresses. The file then has a cross-reference stream.
+    int AddCompressed(const QByteArray& object);
     /// The content stream is the object just before the page. /MediaBox is 612 by 792 unless it is given.
     int AddPage(const QByteArray& content = {}, const QByteArray& entries = {});
     /// A number to refer to now, and to Set later.
@@ -32,7 +34,11 @@ public:
     QByteArray Build() const;
 
 private:
+    /// The cross-reference stream, and what follows it. The offsets are of the objects in the file.
+    QByteArray XrefStream(const std::map<int, qsizetype>& offsets, int objectStream, qsizetype start) const;
+
     std::map<int, QByteArray> m_objects;
+    std::vector<int> m_compressed;
     std::vector<int> m_pages;
     QByteArray m_catalogEntries;
     int m_nextNumber = kPages + 1;

@@ -15,6 +15,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kUsageError = 2;
+constexpr std::int64_t kMegabyte = 1 << 20;
+// The host caps MuPDF at 2 GB. AddressSanitizer's padding and quarantine about double what a process holds.
+#ifdef __SANITIZE_ADDRESS__
+constexpr const char* kMemoryLimit = "8192";
+#else
+constexpr const char* kMemoryLimit = "4096";
+#endif
 
 /// Folders give their PDF files, at any depth. The names stay bytes, for they need not be text in any encoding.
 std::vector<fs::path> ListFiles(const std::vector<fs::path>& paths)
@@ -43,7 +50,7 @@ std::vector<fs::path> PathsOf(const QCommandLineParser& parser, std::span<char*>
     return {arguments.end() - texts.size(), arguments.end()};
 }
 
-int SweepFiles(const std::vector<fs::path>& files, int jobs, std::chrono::seconds stepLimit)
+int SweepFiles(const std::vector<fs::path>& files, int jobs, const Limits& limits)
 {
     Summary summary;
     std::mutex summaryLock;
@@ -53,7 +60,7 @@ int SweepFiles(const std::vector<fs::path>& files, int jobs, std::chrono::second
         pool.start([&] {
             QElapsedTimer timer;
             timer.start();
-            const Outcome outcome = SuperviseFile(file, stepLimit);
+            const Outcome outcome = SuperviseFile(file, limits);
             const std::scoped_lock lock(summaryLock);
             summary.Add(file, outcome, std::chrono::milliseconds(timer.elapsed()));
         });
@@ -73,12 +80,13 @@ int main(int argc, char** argv)
     const QCommandLineOption jobs({"j", "jobs"}, "Files to sweep at a time.", "N",
                                   QString::number(QThread::idealThreadCount()));
     const QCommandLineOption limit("limit", "A file fails when one step takes longer.", "SECONDS", "180");
+    const QCommandLineOption memory("memory", "A file fails when its process holds more.", "MB", kMemoryLimit);
     const QCommandLineOption worker(kWorkerOption, "Sweep in this process, for a debugger. Writes to the file.",
                                     "COPY");
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.addHelpOption();
-    parser.addOptions({jobs, limit, worker});
+    parser.addOptions({jobs, limit, memory, worker});
     parser.addPositionalArgument("PATH", "A PDF file, or a folder of them.", "PATH...");
     parser.process(application);
 
@@ -86,11 +94,14 @@ int main(int argc, char** argv)
         SweepFile(parser.value(worker));
         return EXIT_SUCCESS;
     }
-    if (parser.positionalArguments().empty() || parser.value(jobs).toInt() <= 0 || parser.value(limit).toInt() <= 0)
+    const bool positive =
+        parser.value(jobs).toInt() > 0 && parser.value(limit).toInt() > 0 && parser.value(memory).toLongLong() > 0;
+    if (parser.positionalArguments().empty() || !positive)
         parser.showHelp(kUsageError);
     try {
-        return SweepFiles(ListFiles(PathsOf(parser, {argv, argv + argc})), parser.value(jobs).toInt(),
-                          std::chrono::seconds(parser.value(limit).toInt()));
+        const Limits limits{std::chrono::seconds(parser.value(limit).toInt()),
+                            parser.value(memory).toLongLong() * kMegabyte};
+        return SweepFiles(ListFiles(PathsOf(parser, {argv, argv + argc})), parser.value(jobs).toInt(), limits);
     } catch (const fs::filesystem_error& error) {
         std::cerr << error.path1().string() << ": " << error.code().message() << '\n';
         return kUsageError;

@@ -11,6 +11,8 @@
 #include <QInputDialog>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 namespace {
@@ -19,28 +21,30 @@ constexpr std::chrono::seconds kStageTime{20};
 constexpr int kMaxPages = 3;
 constexpr int kMaxAlertLength = 160;
 
-/// The tree writes /Subtype /Image into a page's thumbnail when it shows the page's entries. That is the one change
-/// that looking may make, so these are counted before and after.
-int CountThumbnailsWithoutSubtype(DocRef doc)
+bool IsImage(CosObj stream)
 {
+    return NameOf(EntryOf(stream, "Subtype")) == "Image";
+}
+
+/// The thumbnails that lack /Subtype /Image, which the tree gives them.
+std::vector<CosObj> BareThumbnails(DocRef doc)
+{
+    std::vector<CosObj> thumbnails;
     std::vector<CosObj> pending{Cos::Root(PDModel::CosDocOf(doc))};
     std::unordered_set<std::int32_t> seen;
-    int count = 0;
     while (!pending.empty()) {
         const CosObj object = pending.back();
         pending.pop_back();
         if (Cos::IsIndirect(object) && !seen.insert(Cos::ObjectNumber(object)).second)
             continue;
-        if (const CosObj thumbnail = EntryOf(object, "Thumb");
-            IsA(thumbnail, CosType::Stream) && NameOf(EntryOf(thumbnail, "Subtype")) != "Image") {
-            ++count;
-        }
+        if (const CosObj thumbnail = EntryOf(object, "Thumb"); IsA(thumbnail, CosType::Stream) && !IsImage(thumbnail))
+            thumbnails.push_back(thumbnail);
         if (IsA(object, CosType::Array))
             ForEachEntry(object, [&](CosObj element, CosObj) { pending.push_back(element); });
         else if (const CosObj dict = DictOf(object); !IsNull(dict))
             ForEachEntry(dict, [&](CosObj, CosObj value) { pending.push_back(value); });
     }
-    return count;
+    return thumbnails;
 }
 
 } // namespace
@@ -89,7 +93,7 @@ void Session::Adopt(DocRef doc)
 {
     m_doc = doc;
     m_wasModified = false;
-    m_thumbnailsWithoutSubtype = CountThumbnailsWithoutSubtype(doc);
+    m_bareThumbnails = BareThumbnails(doc);
     const host::Document& document = host::Document::Of(doc);
     QObject::connect(&document, &host::Document::FlagsChanged, &dialogs,
                      [this, &document] { m_wasModified |= document.IsModified(); });
@@ -156,9 +160,11 @@ void Session::CheckUnmodified()
     Step("look for changes");
     if (!std::exchange(m_wasModified, false))
         return;
-    const int before = std::exchange(m_thumbnailsWithoutSubtype, CountThumbnailsWithoutSubtype(m_doc));
-    Check(m_thumbnailsWithoutSubtype < before, "The document was modified");
-    Report(Topic::PassedOver, "check for changes: the tree gave thumbnails a /Subtype");
+    // Only a change that gave a thumbnail its /Subtype is excused, and only once.
+    const auto given = std::ranges::partition(m_bareThumbnails, std::not_fn(IsImage));
+    Check(!given.empty(), "The document was modified");
+    m_bareThumbnails.erase(given.begin(), given.end());
+    Report(Topic::PassedOver, "check for changes: the tree gives thumbnails a /Subtype");
     PDModel::ClearDocFlags(m_doc, DOC_NEEDS_SAVE | DOC_IS_MODIFIED);
 }
 

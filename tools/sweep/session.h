@@ -89,7 +89,7 @@ private:
     DocRef m_doc = DocRef::None;
     bool m_qpdfPassedOriginal = false;
     bool m_wasModified = false;
-    int m_thumbnailsWithoutSubtype = 0;
+    std::vector<CosObj> m_bareThumbnails; ///< As the document was opened.
     QString m_stage;
     QDeadlineTimer m_stageTime;
     bool m_wasCutShort = false;

@@ -5,6 +5,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
+#include <fstream>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -12,10 +16,23 @@ namespace fs = std::filesystem;
 /// In any script, so many characters fit into a file name.
 constexpr int kMaxNameLength = 60;
 constexpr int kShownErrorLines = 30;
+/// Memory grows by at most a few gigabytes a second, so a look this often overshoots the limit by little.
+constexpr std::chrono::milliseconds kMemoryLookInterval{100};
+constexpr std::int64_t kMegabyte = 1 << 20;
+
+/// What the process holds in memory now: its resident pages. 0 when it is gone.
+std::int64_t ResidentBytes(qint64 processId)
+{
+    std::ifstream statm("/proc/" + std::to_string(processId) + "/statm");
+    std::int64_t size = 0;
+    std::int64_t resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
 
 class Supervisor {
 public:
-    explicit Supervisor(std::chrono::seconds stepLimit) : m_stepLimit(stepLimit), m_deadline(stepLimit) {}
+    explicit Supervisor(const Limits& limits) : m_limits(limits), m_deadline(limits.step) {}
 
     Outcome Run(const fs::path& file);
 
@@ -26,8 +43,9 @@ private:
     Outcome Fail(const QString& reason);
     QString LastErrors();
 
-    const std::chrono::seconds m_stepLimit;
+    const Limits m_limits;
     QDeadlineTimer m_deadline;
+    bool m_overMemory = false;
     QTemporaryDir m_folder;
     QProcess m_worker;
     QString m_stage = "start";
@@ -53,7 +71,9 @@ Outcome Supervisor::Run(const fs::path& file)
     if (m_worker.state() != QProcess::NotRunning) {
         m_worker.kill();
         m_worker.waitForFinished(-1);
-        return Fail(QString("No progress for %1 seconds").arg(m_stepLimit.count()));
+        if (m_overMemory)
+            return Fail(QString("It held more than %1 MB of memory").arg(m_limits.residentBytes / kMegabyte));
+        return Fail(QString("No progress for %1 seconds").arg(m_limits.step.count()));
     }
     if (m_worker.exitStatus() == QProcess::CrashExit)
         return Fail(QString("Crashed with signal %1").arg(m_worker.exitCode()) + LastErrors());
@@ -73,16 +93,21 @@ void Supervisor::StartWorker(const QString& copy)
     m_worker.setProcessEnvironment(environment);
     m_worker.setWorkingDirectory(m_folder.path());
     m_worker.start(QCoreApplication::applicationFilePath(), {"--" + kWorkerOption, copy}, QIODevice::ReadOnly);
-    m_deadline.setRemainingTime(m_stepLimit);
+    m_deadline.setRemainingTime(m_limits.step);
 }
 
 void Supervisor::Listen()
 {
     while (m_worker.state() != QProcess::NotRunning && !m_deadline.hasExpired()) {
-        m_worker.waitForReadyRead(static_cast<int>(m_deadline.remainingTime()));
+        m_worker.waitForReadyRead(
+            static_cast<int>(std::min<qint64>(m_deadline.remainingTime(), kMemoryLookInterval.count())));
         while (m_worker.canReadLine()) {
             if (const std::optional<Message> message = ParseMessage(m_worker.readLine()))
                 Take(*message);
+        }
+        if (ResidentBytes(m_worker.processId()) > m_limits.residentBytes) {
+            m_overMemory = true;
+            return;
         }
     }
 }
@@ -96,7 +121,7 @@ void Supervisor::Take(const Message& message)
         break;
     case Topic::Step:
         m_step = message.text;
-        m_deadline.setRemainingTime(m_stepLimit);
+        m_deadline.setRemainingTime(m_limits.step);
         break;
     case Topic::Passed:
     case Topic::Failed:
@@ -123,7 +148,7 @@ QString Supervisor::LastErrors()
 
 } // namespace
 
-Outcome SuperviseFile(const fs::path& file, std::chrono::seconds stepLimit)
+Outcome SuperviseFile(const fs::path& file, const Limits& limits)
 {
-    return Supervisor(stepLimit).Run(file);
+    return Supervisor(limits).Run(file);
 }

@@ -3,6 +3,7 @@
 #include "report.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 
@@ -18,5 +19,12 @@ struct Outcome {
     Counts counts;
 };
 
-/// Sweeps a copy of the file in a new process, which is killed when one step takes longer than the limit.
-Outcome SuperviseFile(const std::filesystem::path& file, std::chrono::seconds stepLimit);
+struct Limits {
+    std::chrono::seconds step;
+    /// Of the memory that the process holds, which a sanitizer's reservations do not count towards.
+    std::int64_t residentBytes;
+};
+
+/// Sweeps a copy of the file in a new process, which is killed when one step takes longer than its limit, or when
+/// it holds more memory than its limit.
+Outcome SuperviseFile(const std::filesystem::path& file, const Limits& limits);

@@ -9,6 +9,9 @@
 class TreeWalk {
 public:
     static constexpr int kMaxNodes = 5000;
+    /// A walk ends early once the nodes that it went through have so many children, some hundreds of megabytes. Each
+    /// can have a hundred thousand, when they all show one large array.
+    static constexpr std::int64_t kMaxBuiltNodes = 1'000'000;
 
     explicit TreeWalk(CPDFNodeCos& root) { m_waiting.emplace(&root); }
 
@@ -19,6 +22,7 @@ private:
     std::queue<NodePtr<CPDFNodeCos>> m_waiting;
     NodePtr<CPDFNodeCos> m_last;
     int m_count = 1;
+    std::int64_t m_built = 0;
 };
 
 inline constexpr int kMaxPlaceLength = 200;

@@ -6,9 +6,18 @@
 #include <QPointer>
 #include <QThread>
 
+#include <array>
+
 namespace {
 
 constexpr const char* kProgramName = "vellumkit";
+
+/// Qt's own options, which QApplication takes out of the arguments: -style Fusion, --platformtheme=NAME, -reverse.
+constexpr std::array kQtOptionsWithValue = {"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                            "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                            "display",         "geometry",           "style",         "stylesheet",
+                                            "qmljsdebugger"};
+constexpr std::array kQtFlags = {"reverse", "widgetcount"};
 
 /// The last resort: whatever escapes an event's handler becomes an alert, and the program goes on.
 class Application : public QApplication {
@@ -37,11 +46,24 @@ Options ReadCommandLine(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription("A small PDF viewer that hosts the PDFVellumKit plug-in.");
+    parser.setApplicationDescription("A small PDF viewer that hosts the PDFVellumKit plug-in.\n"
+                                     "Qt's own options are taken too, such as -style Fusion.");
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption plugIns("plugins", "Loads the plug-ins (*.api) from <DIR>.", "DIR");
     parser.addOption(plugIns);
+    // They are left to QApplication; the help names them as Qt's.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char* const name : kQtOptionsWithValue) {
+        QCommandLineOption option(name, {}, "value");
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* const name : kQtFlags) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
     parser.addPositionalArgument("files", "The documents to open.", "[FILE.pdf ...]");
     parser.process(application);
     return {parser.positionalArguments(), parser.isSet(plugIns) ? std::optional(parser.value(plugIns)) : std::nullopt};

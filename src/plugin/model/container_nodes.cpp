@@ -1,6 +1,7 @@
 #include "plugin/model/container_nodes.h"
 
 #include "plugin/model/page_tree.h"
+#include "plugin/model/scalar_nodes.h"
 #include "plugin/platform/frames.h"
 #include "plugin/util/cos_access.h"
 #include "plugin/util/text.h"
@@ -12,6 +13,11 @@ namespace {
 /// Replacing a row costs the widget time in proportion to all its siblings. An array with more changes than this
 /// has shifted, and its remaining children are made anew in one go.
 constexpr int kMaxReplacedElements = 100;
+
+QString LeftOutText(int count)
+{
+    return Format("%d More Entries Not Shown", count);
+}
 
 } // namespace
 
@@ -27,15 +33,41 @@ QString CPDFNodeContainer::GetValueText() const
 
     const PageNumberingScope numbering;
     QString text;
-    // Appended piece by piece: a container may have a hundred thousand children.
-    for (const CPDFNodeCos* const child : Children())
+    // Appended piece by piece: a container shows up to a hundred thousand children. Keys read from a file have
+    // 127 bytes at most, and labels are cut short, so each line has a bounded length.
+    for (const CPDFNodeCos* const child : Children() | std::views::take(CountShownChildren()))
         text.append(u"\r\n").append(child->GetName()).append(u" = ").append(child->GetLabelOrNull(true));
+    if (IsCut())
+        text += "\r\n" + LeftOutText(m_leftOut);
     return text;
 }
 
 QString CPDFNodeContainer::GetInfoText() const
 {
     return GetInfoHeader() + "\r\n" + GetShortValue() + ":" + IndentLines(GetValueText(), ChildIndent());
+}
+
+bool CPDFNodeContainer::IsLeftOutMarker(const CPDFNodeCos& child) const
+{
+    return &child == m_leftOutMarker.Get();
+}
+
+void CPDFNodeContainer::TakeLeftOutMarker()
+{
+    if (const CPDFNodeCos* const marker = std::exchange(m_leftOutMarker, {}))
+        DeleteChildrenFrom(GetChildIndex(marker));
+    m_leftOut = 0;
+}
+
+void CPDFNodeContainer::MarkLeftOut(int shown)
+{
+    m_leftOut = CountEntries() - shown;
+    if (m_leftOut <= 0)
+        return;
+    CPDFNodeUnknown& marker = AddMarkerChild(LeftOutText(m_leftOut));
+    marker.SetCapabilities(0);
+    marker.SetExplanation(Format("The tree shows the first %d of the %d entries.", shown, shown + m_leftOut));
+    m_leftOutMarker = &marker;
 }
 
 std::unique_ptr<CPDFNodeCos> CPDFNodeContainer::MakeChild(CosObj value, const QString& key)
@@ -81,6 +113,7 @@ int CPDFNodeDict::CountEntries() const
 
 bool CPDFNodeDict::ReconcileChildren()
 {
+    TakeLeftOutMarker();
     const int oldCount = GetChildCount();
     // Mostly the entries are as they were, in the same order; the keys are looked up only once one is not.
     int inOrder = 0;
@@ -98,7 +131,11 @@ bool CPDFNodeDict::ReconcileChildren()
 
     std::vector<bool> kept(oldCount);
     NodeList added;
+    int shown = 0;
     const bool finished = ForEachEntry(GetCosObj(), [&](CosObj name, CosObj entry) {
+        if (shown == kMaxShownEntries)
+            return false;
+        ++shown;
         const QString key = TextOf(Cos::NameValue(name));
         const CosObj value = ReadableOrNull(entry, key);
         if (const int index = indexOf(key); index >= 0) {
@@ -107,15 +144,17 @@ bool CPDFNodeDict::ReconcileChildren()
         } else {
             added.push_back(MakeChild(value, key));
         }
+        return true;
     });
     DeleteChildrenIf([&](int index) { return !kept[index]; });
     AppendChildren(std::move(added));
-    return finished;
+    MarkLeftOut(shown);
+    return finished || shown == kMaxShownEntries;
 }
 
 CPDFNodeCos* CPDFNodeDict::FindChild(const QString& key)
 {
-    const auto children = Children();
+    const auto children = Children() | std::views::take(CountShownChildren());
     const auto found = std::ranges::find(children, key, &CMVNode::GetName);
     return found != children.end() ? *found : nullptr;
 }
@@ -146,7 +185,7 @@ bool CPDFNodeDict::ReplaceChildValue(const QString& key, CosObj value)
 
 bool CPDFNodeDict::RemoveChildValue(const CPDFNodeCos& child)
 {
-    if (!child.CanDelete() || IsAncestorRef())
+    if (!child.CanDelete() || IsAncestorRef() || IsLeftOutMarker(child))
         return false;
     Cos::DictRemove(GetCosObj(), AtomOf(child.GetName()));
     return true;
@@ -179,10 +218,13 @@ std::optional<int> CPDFNodeArray::IndexOfKey(QStringView key)
 
 bool CPDFNodeArray::ReconcileChildren()
 {
+    TakeLeftOutMarker();
     int index = 0;
     int replaced = 0;
     NodeList added;
     const bool finished = ForEachEntry(GetCosObj(), [&](CosObj element, CosObj) {
+        if (index == kMaxShownEntries)
+            return false;
         const QString key = KeyOfElement(index);
         const CosObj value = ReadableOrNull(element, key);
         if (CPDFNodeCos* const child = GetChildAt(index)) {
@@ -193,17 +235,19 @@ bool CPDFNodeArray::ReconcileChildren()
             added.push_back(MakeChild(value, key));
         }
         ++index;
+        return true;
     });
     DeleteChildrenFrom(index);
     AppendChildren(std::move(added));
-    return finished;
+    MarkLeftOut(index);
+    return finished || index == kMaxShownEntries;
 }
 
 void CPDFNodeArray::RenumberChildren()
 {
     const PageNumberingScope numbering;
     const ChildUpdateBatch batch(*this);
-    for (int index = 0; CPDFNodeCos* const child : Children()) {
+    for (int index = 0; CPDFNodeCos* const child : Children() | std::views::take(CountShownChildren())) {
         child->SetName(KeyOfElement(index++));
         child->UpdateItemText();
     }
@@ -218,7 +262,8 @@ void CPDFNodeArray::DeleteChild(const CMVNode* child)
 CPDFNodeCos* CPDFNodeArray::FindChild(const QString& key)
 {
     const std::optional<int> index = IndexOfKey(key);
-    return index && AreChildrenBuilt() && !IsAncestorRef() ? GetChildAt(*index) : nullptr;
+    return index && AreChildrenBuilt() && !IsAncestorRef() && *index < CountShownChildren() ? GetChildAt(*index)
+                                                                                            : nullptr;
 }
 
 // A position must hold the very object.

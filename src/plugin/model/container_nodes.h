@@ -6,6 +6,10 @@
 
 class CPDFNodeContainer : public CPDFNodeCos {
 public:
+    /// A container shows so many children at most. A few kilobytes of compressed data can hold millions of
+    /// entries; below the last child shown, a marker tells how many are left out.
+    static constexpr int kMaxShownEntries = 100'000;
+
     bool IsLeaf() const override { return false; }
     QString GetShortValue() const override;
     /// A line for each child once they are built.
@@ -30,12 +34,26 @@ protected:
     /// Has the child at the index show the value: in place where its class still fits, else by a new child.
     /// True when it took a new one.
     bool UpdateChild(int index, CosObj value);
-    /// Shows a value that has just been stored, as the child at the index.
+    /// Shows a value that has just been stored, as the child at the index. Where entries are left out, it
+    /// reconciles the children instead, for the new one may be among those.
     void ShowNewEntry(CosObj value, const QString& key, int index, bool hex);
+
+    /// The children that show entries, without the marker of those left out.
+    int CountShownChildren() const { return GetChildCount() - (IsCut() ? 1 : 0); }
+    /// Whether some entries have no child.
+    bool IsCut() const { return m_leftOutMarker; }
+    bool IsLeftOutMarker(const CPDFNodeCos& child) const;
+    /// Before reconciling: the marker is made anew afterwards.
+    void TakeLeftOutMarker();
+    /// After reconciling the first `shown` entries.
+    void MarkLeftOut(int shown);
 
 private:
     virtual int CountEntries() const = 0;
     virtual QString ChildIndent() const = 0;
+
+    NodePtr<CPDFNodeCos> m_leftOutMarker; ///< The last child, when there is one.
+    int m_leftOut = 0; ///< The entries that it stands for.
 };
 
 class CPDFNodeDict : public CPDFNodeContainer {

@@ -283,11 +283,13 @@ void CPDFNodeCos::AddPlaceholderChild()
         AddMarkerChild(QStringLiteral("PLACEHOLDER"));
 }
 
-void CPDFNodeCos::AddMarkerChild(const QString& key)
+CPDFNodeUnknown& CPDFNodeCos::AddMarkerChild(const QString& key)
 {
     auto marker = std::make_unique<CPDFNodeUnknown>(CosObj{}, this, key);
     marker->UpdateItemText();
+    CPDFNodeUnknown& added = *marker;
     AddChild(std::move(marker));
+    return added;
 }
 
 CPDFNodeCos* CPDFNodeCos::FindChild(const QString& /*key*/)

@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 class CPDFNodeCos;
+class CPDFNodeUnknown;
 class CPDFNodeXObject;
 class QPainter;
 
@@ -138,6 +139,8 @@ protected:
     virtual bool ReconcileChildren() { return false; }
     /// Whether the object still holds what the child shows.
     virtual bool ValidateChild(CPDFNodeCos& child);
+    /// A last child that stands for no object and only tells something.
+    CPDFNodeUnknown& AddMarkerChild(const QString& key);
 
     /// The label's "I:" before the type label of an indirect object.
     QString MarkedTypeLabel() const;
@@ -152,7 +155,6 @@ private:
     bool IsGranted(Capabilities capability) const;
     bool IsGrantedOrAllAllowed(Capabilities capability) const;
     void BuildOwnChildren(bool force, std::vector<CPDFNodeCos*>& pending);
-    void AddMarkerChild(const QString& key);
 
     CosObj m_cosObj;
     CosType m_cosType;

@@ -219,7 +219,8 @@ bool CPDFNodeArray::AddEntry()
         EnsureChildren();
         if (dialog.m_bReplace) {
             Cos::ArrayPut(GetCosObj(), params.m_nIndex, *value);
-            DeleteChild(GetChildAt(params.m_nIndex));
+            if (!IsCut()) // Else the children are reconciled.
+                DeleteChild(GetChildAt(params.m_nIndex));
         } else {
             Cos::ArrayInsert(GetCosObj(), params.m_nIndex, *value);
         }
@@ -232,11 +233,18 @@ bool CPDFNodeArray::AddEntry()
 
 void CPDFNodeContainer::ShowNewEntry(CosObj value, const QString& key, int index, bool hex)
 {
-    std::unique_ptr<CPDFNodeCos> child = MakeChild(value, key);
-    if (hex) {
+    CPDFNodeCos* child = nullptr;
+    if (IsCut()) {
+        BuildChildren();
+        child = FindChild(key);
+    } else {
+        std::unique_ptr<CPDFNodeCos> made = MakeChild(value, key);
+        child = made.get();
+        AddChild(std::move(made), index);
+    }
+    if (child != nullptr && hex) {
         child->SetHexMode(true);
         child->UpdateItemText();
     }
-    AddChild(std::move(child), index);
     UpdateItemText();
 }

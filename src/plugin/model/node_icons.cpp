@@ -29,6 +29,8 @@ QIcon DrawIcon(NodeImage image, NodeOverlay overlay)
         mark.paint(&painter, pixmap.rect());
         painter.end();
         icon.addPixmap(pixmap);
+        // Else the style tints it with the colour of the selection, which some icons are close to.
+        icon.addPixmap(pixmap, QIcon::Selected);
     }
     return icon;
 }

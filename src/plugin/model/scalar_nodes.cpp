@@ -50,6 +50,11 @@ CPDFNodeUnknown::CPDFNodeUnknown(CosObj object, CPDFNodeCos* parent, const QStri
 {
 }
 
+QString CPDFNodeUnknown::GetInfoText() const
+{
+    return m_explanation.isEmpty() ? CPDFNodeCos::GetInfoText() : m_explanation;
+}
+
 CPDFNodeBool::CPDFNodeBool(CosObj object, CPDFNodeCos* parent, const QString& key)
     : CPDFNodeCos(object, parent, key, NODE_IMAGE_BOOL, kValueCapabilities)
 {

@@ -18,6 +18,13 @@ public:
 
     QString GetLabel(bool /*withType*/) const override { return {}; }
     void UpdateItemText() override { SetItemText(GetName()); }
+    QString GetInfoText() const override;
+
+    /// What a marker explains in the pane, in place of the info of a node without a value.
+    void SetExplanation(QString text) { m_explanation = std::move(text); }
+
+private:
+    QString m_explanation;
 };
 
 class CPDFNodeBool : public CPDFNodeCos {

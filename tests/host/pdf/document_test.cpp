@@ -147,3 +147,30 @@ TEST_F(Documents, ARepairInTheMiddleOfAReadKeepsHandlesAndEdits)
 }
 
 } // namespace
+
+TEST_F(Documents, ATemporaryDocumentTakesPagesAndCopiesAndTouchesNoOther)
+{
+    OpenWith("/Shared << /A 1 >>");
+    const DocRef temporary = PDModel::CreateDoc();
+    EXPECT_EQ(PDModel::FileOfDoc(temporary), nullptr);
+    const CosDoc cosDoc = PDModel::CosDocOf(temporary);
+
+    const FixedRect wide{.top = FixedFromInt(100), .right = FixedFromInt(200)};
+    const FixedRect tall{.top = FixedFromInt(200), .right = FixedFromInt(100)};
+    PDModel::ReleasePage(PDModel::CreatePage(temporary, -1, wide));
+    PDModel::ReleasePage(PDModel::CreatePage(temporary, -1, tall));
+    const PageRef first = PDModel::AcquirePage(temporary, 0);
+    EXPECT_EQ(PDModel::PageCropBox(first), tall);
+    PDModel::ReleasePage(first);
+    EXPECT_EQ(PDModel::AcquirePage(temporary, 2), nullptr);
+
+    const CosObj copy = Cos::Copy(Get("Shared"), cosDoc, CopyDepth::CopyIndirect);
+    Put(Cos::Root(cosDoc), "Copy", copy);
+    EXPECT_EQ(Cos::IntegerValue(Get(copy, "A")), 1);
+    EXPECT_EQ(m_document->Flags(), 0U);
+
+    EXPECT_EQ(CodeOf([&] { PDModel::CloseDoc(m_document->Ref()); }), ErrorCode::BadParameter);
+    PDModel::CloseDoc(temporary);
+    EXPECT_NE(CodeOf([&] { Cos::Root(cosDoc); }), ErrorCode::None);
+    EXPECT_EQ(Cos::IntegerValue(Get(Get("Shared"), "A")), 1);
+}

@@ -82,13 +82,19 @@ TEST_F(Start, EndsWithDocumentsThenPlugInsThenTheWindow)
 
 TEST_F(Start, CommandLineIsAnsweredWithoutADisplay)
 {
-    const auto run = [](const QString& option) {
+    const auto run = [](const QStringList& options) {
         return RunTool("env",
-                       {"QT_QPA_PLATFORM=absent", QCoreApplication::applicationDirPath() + "/vellumkit", option});
+                       QStringList{"QT_QPA_PLATFORM=absent", QCoreApplication::applicationDirPath() + "/vellumkit"}
+                           + options);
     };
-    EXPECT_THAT(run("--help").output.toStdString(), HasSubstr("--plugins <DIR>"));
-    EXPECT_THAT(run("--version").output.toStdString(), testing::MatchesRegex("vellumkit [0-9.]+\n"));
-    EXPECT_EQ(run("--nonsense").status, 1);
+    EXPECT_THAT(run({"--help"}).output.toStdString(), HasSubstr("--plugins <DIR>"));
+    EXPECT_THAT(run({"--version"}).output.toStdString(), testing::MatchesRegex("vellumkit [0-9.]+\n"));
+    EXPECT_EQ(run({"--nonsense"}).status, 1);
+    EXPECT_EQ(run({"-nonsense"}).status, 1);
+    // Qt's own are left to QApplication.
+    const ToolResult qtOptions =
+        run({"-style", "Fusion", "-stylesheet=a.qss", "--platformtheme", "x", "-reverse", "-v"});
+    EXPECT_EQ(qtOptions.status, 0) << qtOptions.output.toStdString();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "editing_test.h"
+#include "plugin/model/container_nodes.h"
 #include "plugin/shell/application.h"
 
 namespace {
@@ -184,6 +185,35 @@ TEST_F(AddEntry, TabGoesToThePlaceAndTheValueBeforeTheOptions)
         PressCancel(dialog);
     });
     EXPECT_FALSE(node->AddEntry());
+}
+
+// Where elements are left out, the new one may be among them; the marker counts it then.
+TEST_F(AddEntry, ElementsOfALongArrayAreCountedWhenNotShown)
+{
+    constexpr int kShown = CPDFNodeContainer::kMaxShownEntries;
+    const auto add = [&](const QString& value, const QString& position, bool replace) {
+        dialogs.Expect([&](QDialog& dialog) {
+            Choose(dialog, "IDC_TYPE", "integer");
+            SetText(dialog, "IDC_VALUE", value);
+            Choose(dialog, "IDC_INDEX", position);
+            if (replace)
+                Press(dialog, "IDC_REPLACE");
+            PressOk(dialog);
+        });
+        EXPECT_TRUE(node->AddEntry());
+    };
+    Open("[" + QByteArray("0 ").repeated(kShown + 1) + "]");
+    node->BuildChildren();
+    add("7", "EOL", false);
+    add("8", "[0]", true);
+    add("9", "[1]", false);
+
+    ASSERT_EQ(node->GetChildCount(), kShown + 1);
+    EXPECT_EQ(node->GetChildAt(kShown)->GetName(), "3 More Entries Not Shown");
+    EXPECT_EQ(node->GetChildAt(0)->GetValueText(), "8");
+    EXPECT_EQ(node->GetChildAt(1)->GetName() + node->GetChildAt(1)->GetValueText(), "[1]9");
+    EXPECT_EQ(node->GetChildAt(kShown - 1)->GetName(), "[99999]");
+    EXPECT_EQ(Cos::ArrayLength(Object(subject)), kShown + 3);
 }
 
 TEST_F(AddEntry, WhatWasTypedFollowsAChangeOfType)

@@ -1,4 +1,5 @@
 #include "node_test.h"
+#include "plugin/model/container_nodes.h"
 
 #include <QSignalSpy>
 
@@ -205,4 +206,48 @@ TEST_F(ContainerNodes, NestingThousandsDeepCostsNoStack)
 
     root->BuildChildren(true);
     EXPECT_EQ(deepest, nullptr);
+}
+
+// A few kilobytes of an object stream hold millions of elements. The tree shows the first ones, and says how many
+// it leaves out.
+TEST_F(ContainerNodes, MillionsOfEntriesAreCutAndCounted)
+{
+    constexpr int kShown = CPDFNodeContainer::kMaxShownEntries;
+    constexpr int kElements = 2'000'000;
+    const int array = pdf.AddCompressed("[" + QByteArray("0 ").repeated(kElements) + "]");
+    QByteArray entries;
+    for (int i = 0; i < kShown + 2; ++i)
+        entries += "/K" + QByteArray::number(i) + " 1 ";
+    const int dict = pdf.AddCompressed("<< " + entries + ">>");
+    Open("/A " + Ref(array) + " /D " + Ref(dict));
+    ASSERT_LT(pdf.Build().size(), 500'000);
+
+    CPDFNodeCos& node = At("A");
+    node.Expand();
+    ASSERT_EQ(node.GetChildCount(), kShown + 1);
+    EXPECT_EQ(Rows(node).back(), "1900000 More Entries Not Shown");
+    EXPECT_EQ(Rows(node)[kShown - 1], "[99999] = (Integer) 0");
+    EXPECT_EQ(node.GetShortValue(), "2000000 Entries");
+    EXPECT_TRUE(node.GetInfoText().endsWith("\n    [99999] = (Integer) 0\r\n    1900000 More Entries Not Shown"));
+    EXPECT_NE(node.FindChild("[99999]"), nullptr);
+    EXPECT_EQ(node.FindChild("[100000]"), nullptr);
+    EXPECT_EQ(node.GetChildAt(kShown)->GetInfoText(), "The tree shows the first 100000 of the 2000000 entries.");
+
+    // The marker follows the count, and goes when all fit.
+    Cos::ArrayRemove(node.GetCosObj(), 0);
+    node.BuildChildren();
+    EXPECT_EQ(node.GetChildCount(), kShown + 1);
+    EXPECT_EQ(Rows(node).back(), "1899999 More Entries Not Shown");
+
+    CPDFNodeCos& keyed = At("D");
+    keyed.Expand();
+    ASSERT_EQ(keyed.GetChildCount(), kShown + 1);
+    EXPECT_EQ(Rows(keyed).back(), "2 More Entries Not Shown");
+    g_allowMask = NODE_ALLOW_ALL;
+    EXPECT_FALSE(keyed.RemoveChildValue(*keyed.GetChildAt(kShown)));
+    Cos::DictRemove(keyed.GetCosObj(), AtomOf("K0"));
+    Cos::DictRemove(keyed.GetCosObj(), AtomOf("K1"));
+    keyed.BuildChildren();
+    EXPECT_EQ(keyed.GetChildCount(), kShown);
+    EXPECT_TRUE(Rows(keyed).back().endsWith(" = (Integer) 1"));
 }

@@ -2,6 +2,11 @@
 #include "plugin/model/node_renderer.h"
 #include "plugin/model/xobject_nodes.h"
 
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+
 namespace {
 
 using enum Rendering::Status;
@@ -135,6 +140,64 @@ TEST_F(Drawing, EveryKindOfNodeHasItsOwnIcon)
             EXPECT_GT(icon.pixelColor(8, 8).alpha(), 0) << image;
             EXPECT_FALSE(seen.contains(icon)) << image;
             seen << icon;
+        }
+    }
+}
+
+namespace {
+
+/// CIE L*a*b* of an sRGB colour, where a distance of 2 is just noticeable.
+std::array<double, 3> Lab(QColor color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(color.redF());
+    const double g = linear(color.greenF());
+    const double b = linear(color.blueF());
+    // Relative to the white of daylight.
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.9505);
+    const double y = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+    const double z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.089);
+    return {116 * y - 16, 500 * (x - y), 200 * (y - z)};
+}
+
+/// The share of the icon's pixels that differ plainly from the background, in lightness or in hue.
+double ShareStandingOut(const QImage& icon, QColor background)
+{
+    constexpr double kPlainDifference = 30;
+    QImage row(icon.size(), QImage::Format_ARGB32);
+    row.fill(background);
+    QPainter(&row).drawImage(0, 0, icon);
+    const std::array<double, 3> behind = Lab(background);
+    int standing = 0;
+    for (int y = 0; y < row.height(); ++y) {
+        for (int x = 0; x < row.width(); ++x) {
+            const std::array<double, 3> pixel = Lab(row.pixelColor(x, y));
+            const double distance = std::hypot(pixel[0] - behind[0], pixel[1] - behind[1], pixel[2] - behind[2]);
+            standing += distance >= kPlainDifference ? 1 : 0;
+        }
+    }
+    return double(standing) / (row.width() * row.height());
+}
+
+} // namespace
+
+// On light and dark bases, and on the current row in a light and in a dark theme, whose blue the style does not
+// mix into the icon.
+TEST_F(Drawing, IconsStandOutOnAnyRow)
+{
+    constexpr double kMinShare = 0.2;
+    const QColor backgrounds[] = {Qt::white, QColor(0x2a, 0x2a, 0x2a), QColor(0x30, 0x8c, 0xc6),
+                                  QColor(0x12, 0x60, 0x8a)};
+    for (int image = NODE_IMAGE_NONE; image <= NODE_IMAGE_ANNOT; ++image) {
+        for (const NodeOverlay overlay : {NODE_OVERLAY_NONE, NODE_OVERLAY_INDIRECT}) {
+            const QIcon& icon = NodeIcon(static_cast<NodeImage>(image), overlay);
+            const QImage normal = icon.pixmap(16).toImage();
+            EXPECT_EQ(icon.pixmap(16, QIcon::Selected).toImage(), normal) << image;
+            for (const QColor background : backgrounds)
+                EXPECT_GE(ShareStandingOut(normal, background), kMinShare) << image << background.name().toStdString();
         }
     }
 }

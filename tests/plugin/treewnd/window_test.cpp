@@ -197,3 +197,17 @@ TEST_F(TreeWindow, SurvivesItsDocumentClosingUnderAMenuOrADialog)
 }
 
 } // namespace
+
+// A document is a graph: expanding all below a node could go on for ever through objects that are shared.
+TEST_F(TreeWindow, AsteriskExpandsOnlyTheCurrentNode)
+{
+    constexpr int kDepth = 12;
+    int inner = pdf.Add("7");
+    for (int i = 0; i < kDepth; ++i)
+        inner = pdf.Add("[" + Ref(inner) + " " + Ref(inner) + "]");
+    const TreeDriver tree = OpenWith("/A " + Ref(inner));
+    tree.Select("A");
+    QTest::keyClick(&tree.Tree(), Qt::Key_Asterisk);
+    EXPECT_TRUE(tree.Node("A").IsExpanded());
+    EXPECT_FALSE(tree.Node("A/[0]").IsExpanded());
+}

@@ -107,6 +107,27 @@ TEST_F(CosUtils, ReplacingContentsKeepsReferencesAndSurvivesItsOwnSource)
     EXPECT_EQ(Cos::ObjectNumber(EntryOf(Object(target), "Ref")), shared);
 }
 
+// The host refuses to copy an entry nested deeper than it copies, after the entry before it.
+TEST_F(CosUtils, FailedCopyLeavesTheTargetAsItWas)
+{
+    constexpr int kDepth = 300;
+    const int target = pdf.Add("<< /Old 1 >>");
+    const int source = pdf.Add("<< /A 2 >>");
+    Open();
+    // Each array is put in while it is empty, and so the nesting grows without a limit.
+    CosObj holder = Cos::NewArray(Cos::DocOf(Object(source)), Placement::Direct, 1);
+    PutEntry(Object(source), "Deep", holder);
+    for (int depth = 0; depth < kDepth; ++depth) {
+        const CosObj inner = Cos::NewArray(Cos::DocOf(holder), Placement::Direct, 1);
+        Cos::ArrayPut(holder, 0, inner);
+        holder = inner;
+    }
+
+    EXPECT_FALSE(ReplaceDictContents(Object(target), Object(source)));
+    EXPECT_EQ(IntegerEntry(Object(target), "Old"), 1);
+    EXPECT_FALSE(Cos::DictKnown(Object(target), AtomOf("A")));
+}
+
 TEST_F(CosUtils, DuplicatesWholeWithTheOppositePlacement)
 {
     const int stream = pdf.AddStream("", "data");

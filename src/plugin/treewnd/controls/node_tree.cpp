@@ -4,17 +4,45 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
 
 constexpr QSize kIconSize(16, 16);
 /// The column is as wide as the widest of the visible rows and of this many around them.
 constexpr int kMeasuredRows = 100;
+/// Texts whose sizes are remembered, many times the rows that are measured at once.
+constexpr qsizetype kMaxRememberedSizes = 10'000;
 
 } // namespace
 
-NodeTree::NodeTree(QWidget* parent) : QTreeWidget(parent)
+/// Measures each text once. The column's width is asked for on every scroll, and laying out the texts of the rows
+/// around the visible ones would cost more than anything else that the tree does.
+class NodeTree::RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        // Every row has an icon of the same size, so the text alone decides.
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (const auto known = m_sizes.constFind(text); known != m_sizes.cend())
+            return *known;
+        if (m_sizes.size() >= kMaxRememberedSizes)
+            m_sizes.clear();
+        return *m_sizes.insert(text, QStyledItemDelegate::sizeHint(option, index));
+    }
+
+    /// After a change of font or style.
+    void Forget() { m_sizes.clear(); }
+
+private:
+    mutable QHash<QString, QSize> m_sizes;
+};
+
+NodeTree::NodeTree(QWidget* parent) : QTreeWidget(parent), m_delegate(new RowDelegate(this))
 {
+    setItemDelegate(m_delegate);
     setHeaderHidden(true);
     setUniformRowHeights(true);
     setIconSize(kIconSize);
@@ -47,6 +75,23 @@ void NodeTree::scrollTo(const QModelIndex& index, ScrollHint hint)
 int NodeTree::sizeHintForColumn(int column) const
 {
     return std::max(QTreeWidget::sizeHintForColumn(column), viewport()->width());
+}
+
+void NodeTree::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_delegate->Forget();
+    QTreeWidget::changeEvent(event);
+}
+
+// Expanding everything below would go on for ever where objects are shared, and each of them can be reached again
+// by every path that leads to it.
+void NodeTree::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Asterisk && currentIndex().isValid())
+        expand(currentIndex());
+    else
+        QTreeWidget::keyPressEvent(event);
 }
 
 void NodeTree::mousePressEvent(QMouseEvent* event)

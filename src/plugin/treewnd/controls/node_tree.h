@@ -24,10 +24,17 @@ Q_SIGNALS:
 
 protected:
     int sizeHintForColumn(int column) const override;
+    void changeEvent(QEvent* event) override;
+    /// "*" expands the current item alone.
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    class RowDelegate;
+
     QPoint EndOfText(const QTreeWidgetItem& item) const;
+
+    RowDelegate* m_delegate;
 };
