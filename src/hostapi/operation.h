@@ -46,7 +46,7 @@ using AnyProc = void (*)();
 
 struct FunctionTable {
     std::span<const AnyProc> words; ///< Word N holds operation N, or null.
-    void (*raiseUnbound)(Table, Selector); ///< Called in place of a missing word. Does not return.
+    void (*raiseUnbound)(Table, Selector) = nullptr; ///< Called in place of a missing word. Does not return.
 };
 
 /// The table as the calling plug-in imported it. Each plug-in defines this function for itself.

@@ -2,7 +2,14 @@
 
 #include "support/controls.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QScopedValueRollback>

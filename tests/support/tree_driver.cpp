@@ -6,9 +6,11 @@
 #include "support/controls.h"
 #include "support/workbench.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "hostapi/pd_model.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 

@@ -123,12 +123,13 @@ QByteArray CrowdedPage()
     constexpr double kCellHeight = kPageHeight / kRows;
 
     QByteArray content = "/F 2 Tf ";
-    content.reserve(kCrowdedElements * 40);
+    content.reserve(qsizetype{kCrowdedElements} * 40);
     for (int cell = 0, drawn = 0; drawn < kCrowdedElements; ++cell) {
         if (cell == kColumns * kRows)
             throw std::logic_error("The page is too small for its elements");
         const double x = cell % kColumns * kCellWidth;
-        const double y = cell / kColumns * kCellHeight;
+        const int row = cell / kColumns;
+        const double y = row * kCellHeight;
         if (IsInBlankSquare(x, y))
             continue;
         const QByteArray at = QByteArray::number(x, 'f', 2) + ' ' + QByteArray::number(y, 'f', 2);
@@ -147,6 +148,7 @@ QByteArray Web()
     PdfBuilder pdf;
     pdf.AddPage();
     std::vector<int> streams;
+    streams.reserve(kWebStreams);
     for (int index = 0; index < kWebStreams; ++index)
         streams.push_back(AddTextStream(pdf, Prose(kWebStreamBytes, index + 2)));
 
@@ -217,7 +219,7 @@ const QString& Documents::PathOf(Fixture fixture)
 
 QString Documents::NewFolder()
 {
-    const QString path = m_folder.filePath(QString("folder-%1").arg(++m_folders));
+    QString path = m_folder.filePath(QString("folder-%1").arg(++m_folders));
     // Private, as a runtime folder must be.
     if (!QDir().mkpath(path) || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         throw std::runtime_error("Cannot make " + path.toStdString());

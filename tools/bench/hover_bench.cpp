@@ -5,6 +5,7 @@
 #include "viewer_session.h"
 
 #include <QAction>
+#include <QApplication>
 
 #include <stdexcept>
 

@@ -5,7 +5,9 @@
 #include "host/viewer/page_view.h"
 #include "host/viewer/viewer.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QPointer>
 
 #include <cstdio>

@@ -40,6 +40,7 @@ void LoadAll(MupdfFile& file)
 double MemoryOf(Documents& documents, ChildMode mode)
 {
     std::vector<double> growths;
+    growths.reserve(kMemoryRuns);
     for (int run = 0; run < kMemoryRuns; ++run)
         growths.push_back(AskChild(mode, documents.PathOf(Fixture::Web), documents.NewFolder()).line.toDouble());
     return Median(std::move(growths));

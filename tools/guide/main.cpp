@@ -87,7 +87,7 @@ void SpaceHeadings(QTextDocument& document)
 QImage LoadImage(QTextDocument& document, const QString& name)
 {
     const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(name));
-    QImage image = resource.value<QImage>();
+    auto image = resource.value<QImage>();
     if (image.isNull())
         image.loadFromData(resource.toByteArray());
     if (image.isNull())

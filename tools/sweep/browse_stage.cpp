@@ -43,7 +43,7 @@ void BrowseStage(Session& session)
     const TreeDriver tree = session.Tree();
     TreeWalk walk(*tree.Window().GetRoot());
     std::unordered_set<std::int32_t> drawn;
-    for (CPDFNodeCos* node; (node = walk.Next()) != nullptr && session.HasTime();) {
+    for (CPDFNodeCos* node = nullptr; (node = walk.Next()) != nullptr && session.HasTime();) {
         session.Step("select " + PlaceOf(*node));
         Select(session, tree, node);
         if (!node->IsLeaf())

@@ -3,6 +3,7 @@
 #include "stages.h"
 #include "support/controls.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QMenu>
 

@@ -56,7 +56,9 @@ std::vector<QPointF> HoverPoints(host::Page& page)
 
     const QRectF box = page.CropBox();
     for (int cell = 0; cell < kGridLines * kGridLines; ++cell) {
-        const QPointF offset(box.width() * (cell % kGridLines + 0.5), box.height() * (cell / kGridLines + 0.5));
+        const int column = cell % kGridLines;
+        const int row = cell / kGridLines;
+        const QPointF offset(box.width() * (column + 0.5), box.height() * (row + 0.5));
         points.push_back(box.topLeft() + offset / kGridLines);
     }
     std::erase_if(points, [&](QPointF point) { return !box.contains(point); });

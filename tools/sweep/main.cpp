@@ -9,6 +9,7 @@
 
 #include <iostream>
 #include <mutex>
+#include <span>
 
 namespace {
 

@@ -13,7 +13,7 @@ constexpr int kMaxComplaintLength = 600;
 
 ToolResult RunQpdf(const QString& path, int shares)
 {
-    const ToolResult result =
+    ToolResult result =
         RunTool("prlimit", {QString("--cpu=%1").arg(kProcessorSeconds * shares),
                             QString("--as=%1").arg(kMemoryBytes * shares), "--core=0", "qpdf", "--check", path});
     Check(result.status != kCommandNotFound, "qpdf is not installed");

@@ -8,6 +8,8 @@
 #include "second_reader.h"
 #include "support/controls.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QInputDialog>
 #include <QRegularExpression>
 
@@ -184,7 +186,7 @@ void Session::Answer(QWidget& window)
 
 void Session::NoteAlert(QString text)
 {
-    static const QRegularExpression numbers("\\b\\d+\\b");
+    static const QRegularExpression numbers(R"(\b\d+\b)");
     text = text.replace(m_path, "FILE").simplified();
     if (!m_alerts.contains(text))
         m_alerts += text;

@@ -7,6 +7,8 @@
 #include "support/controls.h"
 #include "tree_walk.h"
 
+#include <QAbstractButton>
+
 #include <unordered_set>
 
 namespace {
@@ -54,7 +56,8 @@ std::vector<NodePtr<CPDFNodeCos>> FindFirstStreams(Session& session)
     std::vector<NodePtr<CPDFNodeCos>> streams;
     std::unordered_set<std::int32_t> numbers;
     TreeWalk walk(*session.Tree().Window().GetRoot());
-    for (CPDFNodeCos* node; streams.size() < kMaxStreams && (node = walk.Next()) != nullptr && session.HasTime();) {
+    for (CPDFNodeCos* node = nullptr;
+         streams.size() < kMaxStreams && (node = walk.Next()) != nullptr && session.HasTime();) {
         node->EnsureChildren();
         if (IsEditableStream(*node) && numbers.insert(Cos::ObjectNumber(node->GetCosObj())).second)
             streams.emplace_back(node);

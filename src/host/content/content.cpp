@@ -68,8 +68,11 @@ Content::Content(const Items& items, const State& inherited)
 Content::Content(std::shared_ptr<const ParsedContent> parsed, std::unique_ptr<const State> inherited)
     : Content(parsed->items, *inherited)
 {
+    // A delegating constructor cannot initialise members.
+    // NOLINTBEGIN(cppcoreguidelines-prefer-member-initializer)
     m_parsed = std::move(parsed);
     m_inherited = std::move(inherited);
+    // NOLINTEND(cppcoreguidelines-prefer-member-initializer)
 }
 
 } // namespace host

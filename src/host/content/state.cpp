@@ -3,6 +3,8 @@
 #include "host/core/atoms.h"
 #include "host/core/fixed.h"
 
+#include <ranges>
+
 namespace host {
 namespace {
 

@@ -12,8 +12,8 @@ constexpr std::array<char16_t, 256> kPdfDocCharacters = [] {
     static_assert(kFrom0x18.size() == 8 && kFrom0x80.size() == 33);
 
     std::array<char16_t, 256> characters{};
-    for (char16_t code = 0; code < characters.size(); ++code)
-        characters[code] = code;
+    for (std::size_t code = 0; code < characters.size(); ++code)
+        characters[code] = static_cast<char16_t>(code);
     std::ranges::copy(kFrom0x18, characters.begin() + 0x18);
     std::ranges::copy(kFrom0x80, characters.begin() + 0x80);
     return characters;

@@ -173,7 +173,7 @@ QString TextOfPath(PathRef path)
 std::string ReadStream::ReadAll()
 {
     std::string data;
-    std::array<char, 0x10000> piece;
+    std::array<char, 0x10000> piece{};
     while (const std::size_t count = Read(piece))
         data.append(piece.data(), count);
     return data;

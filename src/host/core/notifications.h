@@ -16,9 +16,9 @@ public:
 
 private:
     struct Listener {
-        Notification notification;
+        Notification notification{};
         Callback<NotificationProc> callback;
-        void* clientData;
+        void* clientData = nullptr;
     };
 
     std::vector<Listener> m_listeners;

@@ -1,5 +1,7 @@
 #include "host/fonts/font_names.h"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 

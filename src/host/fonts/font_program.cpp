@@ -5,6 +5,8 @@
 #include "host/fonts/true_type_file.h"
 #include "host/fonts/type1_file.h"
 
+#include <QFile>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H

@@ -2,6 +2,8 @@
 
 #include "host/fonts/font_names.h"
 
+#include <QFile>
+
 #include <fontconfig/fontconfig.h>
 
 namespace host {

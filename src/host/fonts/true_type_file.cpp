@@ -1,6 +1,7 @@
 #include "host/fonts/true_type_file.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QtEndian>
 
 #include <bit>

@@ -97,6 +97,8 @@ void Canvas::DrawContent(pdf_obj* contents, pdf_obj* resources, const QRectF& cl
                          ToSingle(clip.height()));
         processor->op_W(ctx, processor);
         processor->op_n(ctx, processor);
+        // The declaration names the two the other way round; MuPDF takes the resources first.
+        // NOLINTNEXTLINE(readability-suspicious-call-argument)
         pdf_process_contents(ctx, processor, m_document.Pdf(), resources, contents, &m_cookie);
     });
 }

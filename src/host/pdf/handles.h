@@ -17,7 +17,7 @@ CosObj NameHandle(const Document& document, Atom name);
 
 /// The object as a container would hold it: a reference when it is indirect. Throws for a stale handle.
 /// Document::Of tells its document.
-ObjPtr FromHandle(CosObj handle);
+ObjPtr FromHandle(CosObj object);
 
 /// A CosObj taken apart. Whatever fits is carried in the handle itself, and needs no table.
 struct Handle {

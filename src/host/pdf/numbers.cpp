@@ -2,6 +2,7 @@
 
 #include "host/core/fixed.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -13,7 +14,7 @@ constexpr float kLargestReal = std::numeric_limits<float>::max();
 template <typename... Format>
 std::string ToText(auto value, Format... format)
 {
-    std::array<char, 64> text;
+    std::array<char, 64> text{};
     return {text.data(), std::to_chars(text.begin(), text.end(), value, format...).ptr};
 }
 

@@ -52,7 +52,7 @@ bool HoldsAny(pdf_obj* object, const ObjectSet& containers)
 
 Error NoSuchIndex(int index)
 {
-    return Error(ErrorCode::BadParameter, QString("The array has no element %1.").arg(index));
+    return {ErrorCode::BadParameter, QString("The array has no element %1.").arg(index)};
 }
 
 } // namespace

@@ -18,7 +18,7 @@ constexpr int kLongestLinkChain = 40;
 
 Error FileError(const QString& reason)
 {
-    return Error(ErrorCode::FileError, reason + '.');
+    return {ErrorCode::FileError, reason + '.'};
 }
 
 /// Unlike a canonical path, this also finds a target that does not exist yet.

@@ -11,7 +11,7 @@ namespace {
 using std::to_string;
 
 constexpr std::size_t kMembersPerObjectStream = 200;
-constexpr std::size_t kCopyStep = 64 * 1024;
+constexpr std::size_t kCopyStep = std::size_t{64} * 1024;
 /// A file's first table should be of one piece, but not at the price of millions of free entries.
 constexpr int kLargestFilledGap = 10'000;
 
@@ -97,7 +97,7 @@ void SectionWriter::WriteStreamData(int number)
 {
     m_file.Write("\nstream\n");
     const std::unique_ptr<ReadStream> data = OpenOwnData(m_document, number, StreamMode::Stored);
-    std::array<char, kCopyStep> buffer;
+    std::array<char, kCopyStep> buffer{};
     while (const std::size_t count = data->Read(buffer))
         m_file.Write({buffer.data(), count});
     m_file.Write("\nendstream");
@@ -215,7 +215,7 @@ void SectionWriter::WriteXrefTable(const std::string& trailerEntries)
         m_file.Write(to_string(first) + ' ' + to_string(count) + '\n');
         for (int number = first; number < first + count; ++number) {
             const Entry& entry = m_entries[number];
-            std::array<char, 48> line;
+            std::array<char, 48> line{};
             std::snprintf(line.data(), line.size(), "%010lld %05d %c \n", static_cast<long long>(entry.place),
                           entry.generationOrIndex, entry.type == Entry::Free ? 'f' : 'n');
             m_file.Write(line.data());

@@ -10,7 +10,7 @@ using namespace std::string_view_literals;
 
 constexpr std::string_view kWhiteSpace = " \t\r\n\f\0"sv;
 constexpr std::size_t kLookAhead = 64;
-constexpr std::size_t kScanStep = 16 * 1024;
+constexpr std::size_t kScanStep = std::size_t{16} * 1024;
 
 void Seek(fz_stream* stream, std::int64_t offset)
 {

@@ -10,8 +10,7 @@ namespace {
 
 Error Damaged(int number, const QString& reason)
 {
-    return Error(ErrorCode::DamagedStream,
-                 QString("The data of stream %1 cannot be read (%2).").arg(number).arg(reason));
+    return {ErrorCode::DamagedStream, QString("The data of stream %1 cannot be read (%2).").arg(number).arg(reason)};
 }
 
 class DataStream : public ReadStream {

@@ -47,6 +47,7 @@ Command& Commands::Add(const QString& name)
 void Commands::Refresh()
 {
     // By index, since a predicate is free to add commands.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < m_commands.size(); ++i)
         m_commands[i]->Refresh();
 }

@@ -57,7 +57,7 @@ private:
 
     DocView* FindIf(const std::function<bool(DocView&)>& matches) const;
     DocView* FindFile(const QString& path) const;
-    DocView& Add(std::unique_ptr<Document> document);
+    DocView& Add(std::unique_ptr<Document> owned);
     void ShowTitle(DocView& view);
     bool SettleChanges(DocView& view);
     void Discard(DocView& view);

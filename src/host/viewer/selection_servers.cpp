@@ -11,7 +11,7 @@ void SelectionServers::Register(const SelectionServer* server)
     if (server == nullptr || !server->getType)
         throw ErrorOfCode(ErrorCode::BadParameter);
     if (const auto error = Attempt([&] { m_servers.insert_or_assign(server->getType.proc(), server); }))
-        throw *error;
+        throw Error(*error);
 }
 
 const SelectionServer& SelectionServers::OfType(Atom type) const

@@ -33,7 +33,7 @@ bool ShownPage::IsCurrent() const
 Page& ShownPage::Get()
 {
     if (m_loadError)
-        throw *m_loadError;
+        throw Error(*m_loadError);
     return *m_page;
 }
 

@@ -35,5 +35,5 @@ private:
     void ShowInBoxes(std::uint32_t flags);
 
     std::unique_ptr<Ui::AnnotationFlags> m_ui;
-    std::array<QCheckBox*, 9> m_boxes; ///< From the lowest bit up. Each is a tab stop of its own.
+    std::array<QCheckBox*, 9> m_boxes{}; ///< From the lowest bit up. Each is a tab stop of its own.
 };

@@ -28,7 +28,7 @@ void ColorHeader(QLabel& header)
 /// Empty when the parameters tell the encoder all it needs.
 QString DctComplaint(const std::vector<FILTERPARAMS>& params)
 {
-    const QString invalid = "Invalid DCTDecode Filter Encode Parameters";
+    QString invalid = "Invalid DCTDecode Filter Encode Parameters";
     for (const auto& [name, type, value] : params) {
         if (name == "Colors" && (value < 1 || value > kMaxJpegColors))
             return "Invalid Colors value in DCTDecode Filter Encode Parameters";

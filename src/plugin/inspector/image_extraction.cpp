@@ -8,6 +8,8 @@
 #include "plugin/platform/frames.h"
 #include "plugin/platform/wait_cursor.h"
 
+#include <QIODevice>
+
 namespace {
 
 const FileFilter kBitmapFiles{"Bitmap(*.bmp)", "bmp"};

@@ -128,5 +128,5 @@ void SetObjectSelection(const OBJSELECTION& selection)
 {
     auto data = std::make_unique<OBJSELECTION>(selection);
     AcroView::SetSelection(selection.m_doc, GetObjectSelectionType(), data.get(), true);
-    data.release(); // ObjSelLosingSelection deletes it.
+    static_cast<void>(data.release()); // ObjSelLosingSelection deletes it.
 }

@@ -42,7 +42,7 @@ int GetDictInt(CosObj dict, std::string_view key);
 QString GetDictName(CosObj dict, std::string_view key);
 
 /// No more of a stream's decoded data is ever held: a few kilobytes can decode to gigabytes.
-inline constexpr qsizetype kMaxStreamBytes = 256 * 1024 * 1024;
+inline constexpr qsizetype kMaxStreamBytes = qsizetype{256} * 1024 * 1024;
 
 enum class DataState { Whole, Cut, Unreadable };
 

@@ -7,6 +7,8 @@
 #include "plugin/platform/frames.h"
 #include "plugin/util/text.h"
 
+#include <QHash>
+
 namespace {
 
 constexpr qsizetype kAnnotShortValueLength = 17;

@@ -68,16 +68,16 @@ private:
         return pages;
     }
 
-    /// Within the node; 0 when the kid is not among its kids.
-    std::int64_t PagesBeforeKid(CosObj node, CosObj kid)
+    /// Within the parent; 0 when the kid is not among its kids.
+    std::int64_t PagesBeforeKid(CosObj parent, CosObj kid)
     {
         Walk once;
-        Walk& walk = Cos::IsIndirect(node) ? m_walks[Cos::ObjectNumber(node)] : once;
+        Walk& walk = Cos::IsIndirect(parent) ? m_walks[Cos::ObjectNumber(parent)] : once;
         const std::int32_t number = Cos::ObjectNumber(kid);
         if (const auto known = walk.pagesBefore.find(number); number != 0 && known != walk.pagesBefore.end())
             return known->second;
 
-        const CosObj kids = EntryOf(node, "Kids");
+        const CosObj kids = EntryOf(parent, "Kids");
         std::optional<std::int64_t> before = walk.AdvanceTo(kids, kid);
         if (!before && number == 0) {
             // A direct kid may have been passed already.

@@ -70,6 +70,8 @@ void CMVNode::DestroyDescendants()
         node.m_children.clear();
     };
     takeChildrenOf(*this);
+    // By index, since the loop adds to doomed.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < doomed.size(); ++i)
         takeChildrenOf(*doomed[i]);
     while (!doomed.empty())

@@ -123,6 +123,8 @@ std::optional<QString> RenameEntry(const CPDFNodeCos& node)
     }
 
     const CosObj dict = node.GetParent()->GetCosObj();
+    // A copy: the tree may be rebuilt while the dialog waits.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const QString oldName = node.GetName();
     std::optional<QString> renamedTo;
     ReportErrors([&] {

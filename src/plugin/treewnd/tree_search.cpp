@@ -55,7 +55,7 @@ QString CPDFVKView::Search(const SearchQuery& query, const CPDFNodeCos& start)
 {
     const CWaitCursor wait;
     SearchResults results = CCosSearch(query).Search(BuildSearchStartPath(start));
-    const QString remarks = RemarksOn(results);
+    QString remarks = RemarksOn(results);
 
     if (m_results == nullptr) {
         m_results = new CDlgSearchRslts(this);

@@ -48,7 +48,7 @@ CosObj NewDirectName(CosDoc doc, std::string_view name)
 bool ReadStreamPieces(CosObj stream, StreamMode mode, const std::function<bool(std::string_view)>& consumer)
 {
     const OwnedStream source(Cos::OpenStream(stream, mode));
-    std::array<char, 0x10000> piece;
+    std::array<char, 0x10000> piece{};
     while (const std::size_t count = AcroSupport::ReadStream(source.get(), piece)) {
         if (!consumer({piece.data(), count}))
             return false;

@@ -72,7 +72,7 @@ QString IndentLines(const QString& text, const QString& indent)
     QString indented;
     indented.reserve(text.size() + text.count(u'\n') * indent.size());
     qsizetype from = 0;
-    for (qsizetype end; (end = text.indexOf(u'\n', from)) >= 0; from = end + 1)
+    for (qsizetype end = 0; (end = text.indexOf(u'\n', from)) >= 0; from = end + 1)
         indented.append(QStringView(text).sliced(from, end + 1 - from)).append(indent);
     return indented.append(QStringView(text).sliced(from));
 }

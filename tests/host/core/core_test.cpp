@@ -32,6 +32,8 @@ TEST_F(CoreTest, ARaiseUnwindsToTheNewestFrameAndKeepsItsTextWhenRaisedAgain)
     const auto witness = std::make_shared<int>();
     const auto outer = Attempt([&] {
         const auto inner = Attempt([&] {
+            // Held, so that the raise must release it.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
             const auto held = witness;
             AcroSupport::OpenFile(nullptr, NewHostPath("/no/such/file").get());
         });

@@ -5,7 +5,12 @@
 #include "support/external_tools.h"
 #include "support/pdf_builder.h"
 
+#include <QImage>
+#include <QPoint>
+
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 using host::FontFormat;
 using host::SystemFont;

@@ -67,7 +67,7 @@ protected:
     /// Writes what qpdf makes of the builder's document with these options, and answers its path.
     QString ThroughQpdf(const QStringList& options)
     {
-        const QString path = m_host.TempPath("qpdf.pdf");
+        QString path = m_host.TempPath("qpdf.pdf");
         const QString source = m_host.WriteFile("source.pdf", m_pdf.Build());
         const ToolResult result = RunTool("qpdf", options + QStringList{"--allow-weak-crypto", source, path});
         EXPECT_EQ(result.status, 0) << result.errors.toStdString();
@@ -85,7 +85,7 @@ inline constexpr int kXrefEntrySize = 20;
 /// Where a built file has the cross-reference entry of this object.
 inline qsizetype XrefEntryAt(const QByteArray& pdf, int number)
 {
-    return pdf.lastIndexOf("0000000000 65535 f") + number * kXrefEntrySize;
+    return pdf.lastIndexOf("0000000000 65535 f") + qsizetype{number} * kXrefEntrySize;
 }
 
 /// Damages the file so that the entry of this object points at the catalog.

@@ -5,6 +5,9 @@
 #include "support/pdf_builder.h"
 #include "support/printers.h"
 
+#include <QColor>
+#include <QImage>
+
 #include <gmock/gmock.h>
 
 #include <random>

@@ -6,6 +6,8 @@
 #include "support/pdf_builder.h"
 #include "support/printers.h"
 
+#include <QPainter>
+
 #include <gmock/gmock.h>
 
 namespace {

@@ -1,5 +1,7 @@
 #include "viewer_test.h"
 
+#include <QApplication>
+
 namespace {
 
 using testing::ElementsAre;

@@ -124,8 +124,8 @@ TEST_F(PageView, TellsOfAWreckedPageAndRecoversWhenItIsMended)
         return array;
     };
     struct Wreck {
-        int object;
-        const char* key;
+        int object = 0;
+        const char* key = nullptr;
         CosObj value;
     };
     for (const Wreck& wreck :

@@ -1,5 +1,6 @@
 #include "viewer_test.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 

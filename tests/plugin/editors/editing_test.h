@@ -28,7 +28,7 @@ protected:
     /// Answers the file's path.
     QString Save()
     {
-        const QString path = bench.TempPath("saved.pdf");
+        QString path = bench.TempPath("saved.pdf");
         EXPECT_TRUE(bench.SaveAs(doc, path));
         return path;
     }

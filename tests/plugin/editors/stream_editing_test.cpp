@@ -260,7 +260,7 @@ TEST_F(StreamEditing, AnUntouchedJpegIsNotEncodedAgainWithoutAQuestion)
 {
     QImage noise(16, 16, QImage::Format_RGB32);
     for (int pixel = 0; pixel < 256; ++pixel)
-        noise.setPixel(pixel % 16, pixel / 16, pixel * 0x9E3779u);
+        noise.setPixel(pixel % 16, pixel / 16, pixel * 0x9E3779U);
     QBuffer jpeg;
     ASSERT_TRUE(noise.save(&jpeg, "JPEG"));
     OpenStream("/Subtype /Image /Width 16 /Height 16 /BitsPerComponent 8 /ColorSpace /DeviceRGB /Filter /DCTDecode",

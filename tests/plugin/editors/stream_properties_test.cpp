@@ -5,7 +5,10 @@
 #include "plugin/util/cos_access.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 

@@ -148,7 +148,7 @@ TEST_F(StreamSaving, AFileThatCannotBeWrittenIsAskedForAgain)
 TEST_F(StreamSaving, TheIconIsAScriptWithThePickedColoursTransparent)
 {
     OpenImage();
-    const std::string white(9 * 8, 'F');
+    const std::string white(std::size_t{9} * 8, 'F');
     const auto pickFirst = [](QDialog& picker) {
         Press(picker, "IDC_PICK_ADD");
         ClickPixel(Find<CMVImageCtrl>(picker), 0);

@@ -1,6 +1,7 @@
 #include "stream_test.h"
 #include "support/tree_driver.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QSlider>

@@ -3,6 +3,9 @@
 #include "plugin/editors/dlg_set_array_index.h"
 #include "plugin/shell/application.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {

@@ -194,7 +194,7 @@ TEST_F(Fonts, EmbeddingKeepsTheLettersAndTheLook)
         QString message;
         QMessageBox::StandardButton answer;
     } cases[] = {
-        {Simple("Helvetica", "/Encoding << /Differences [1 /W /eacute /fi] >>"), "(\\001\\002\\003g)",
+        {Simple("Helvetica", "/Encoding << /Differences [1 /W /eacute /fi] >>"), R"((\001\002\003g))",
          "Helvetica:  This Font does not exist on the system\n\nDo you want to use :\n\nNimbusSans-Regular\n\nas a "
          "Substitute?",
          QMessageBox::Yes},

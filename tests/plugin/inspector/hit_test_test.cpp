@@ -33,9 +33,9 @@ TEST_F(HitTest, FindsEveryKindAtAnyRotationAndZoom)
 {
     const struct {
         QPointF point;
-        HitKind kind;
-        int level;
-        std::size_t chainLength;
+        HitKind kind{};
+        int level = 0;
+        std::size_t chainLength = 0;
         std::optional<FixedRect> box;
     } cases[] = {
         {kPath, HIT_PAGE_PATH, 1, 0, Box(20, 20, 80, 80)},

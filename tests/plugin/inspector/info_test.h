@@ -44,7 +44,7 @@ protected:
 
     QString SaveCopy(const QString& name = "saved.pdf")
     {
-        const QString path = bench.TempPath(name);
+        QString path = bench.TempPath(name);
         EXPECT_TRUE(bench.SaveAs(doc, path));
         EXPECT_EQ(QpdfComplaints(path), "");
         return path;

@@ -63,9 +63,9 @@ TEST_F(StartUp, TheModuleAnswersTheOlderOfTheTwoVersions)
 TEST_F(StartUp, TheModuleTakesOrRefusesAHostByItsTables)
 {
     const struct {
-        Table table;
+        Table table{};
         std::optional<Offer> offer;
-        const char* refusal;
+        const char* refusal = nullptr;
     } cases[] = {
         {Table::PDSysFont, Offer{0x40005, 0x40005}, nullptr},
         {Table::Win, Offer{0x50001, 0x50001}, nullptr},

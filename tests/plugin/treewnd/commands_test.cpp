@@ -7,6 +7,9 @@
 #include "plugin/prefs/dlg_msg_with_chk.h"
 #include "tree_test.h"
 
+#include <QComboBox>
+#include <QTreeWidget>
+
 using testing::ElementsAre;
 
 namespace {

@@ -1,5 +1,7 @@
 #include "tree_test.h"
 
+#include <QTreeWidget>
+
 namespace {
 
 constexpr auto PathOf = &TreeDriver::PathOf;

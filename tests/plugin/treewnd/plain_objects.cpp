@@ -91,7 +91,7 @@ Value FromJson(const QJsonValue& json)
     case QJsonValue::String: return FromJsonText(json.toString());
     case QJsonValue::Array: {
         Array array;
-        for (const QJsonValue& element : json.toArray())
+        for (const auto& element : json.toArray())
             array.push_back(FromJson(element));
         return {std::move(array)};
     }
@@ -128,13 +128,13 @@ public:
             return;
         if (expected.data.index() != actual.data.index())
             return Differ(path, Described(expected), Described(actual));
-        if (const Reference* const ref = expected.As<Reference>())
+        if (const auto* const ref = expected.As<Reference>())
             return Refs(ref->number, actual.As<Reference>()->number, path);
-        if (const Array* const array = expected.As<Array>())
+        if (const auto* const array = expected.As<Array>())
             return Arrays(*array, *actual.As<Array>(), path);
-        if (const Dict* const dict = expected.As<Dict>())
+        if (const auto* const dict = expected.As<Dict>())
             return Dicts(*dict, *actual.As<Dict>(), path);
-        const Real* const real = expected.As<Real>();
+        const auto* const real = expected.As<Real>();
         if (real != nullptr ? real->value != actual.As<Real>()->value : Syntax(expected) != Syntax(actual))
             Differ(path, Described(expected), Described(actual));
     }
@@ -288,15 +288,15 @@ QStringList Compare(const Value& expected, const Objects& expectedObjects, const
 
 Value Renumbered(const Value& value, const std::map<int, int>& numbering)
 {
-    if (const Reference* const ref = value.As<Reference>()) {
+    if (const auto* const ref = value.As<Reference>()) {
         const auto renumbered = numbering.find(ref->number);
         return {Reference{renumbered != numbering.end() ? renumbered->second : ref->number}};
     }
     Value result = value;
-    if (Array* const array = result.As<Array>()) {
+    if (auto* const array = result.As<Array>()) {
         for (Value& element : *array)
             element = Renumbered(element, numbering);
-    } else if (Dict* const dict = result.As<Dict>()) {
+    } else if (auto* const dict = result.As<Dict>()) {
         for (Entry& entry : *dict)
             entry.value = Renumbered(entry.value, numbering);
     }

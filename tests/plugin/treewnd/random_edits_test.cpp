@@ -8,6 +8,8 @@
 #include "plugin/prefs/dlg_msg_with_chk.h"
 #include "tree_test.h"
 
+#include <QComboBox>
+
 #include <random>
 #include <set>
 
@@ -64,13 +66,13 @@ CosType TypeOf(const Value& value)
 /// What a user types for the value.
 QString TypedText(const Value& value)
 {
-    if (const int* const integer = value.As<int>())
+    if (const auto* const integer = value.As<int>())
         return QString::number(*integer);
-    if (const Real* const real = value.As<Real>())
+    if (const auto* const real = value.As<Real>())
         return QString::number(real->value, 'f', 2);
-    if (const Name* const name = value.As<Name>())
+    if (const auto* const name = value.As<Name>())
         return QString::fromLatin1(name->text);
-    if (const String* const string = value.As<String>())
+    if (const auto* const string = value.As<String>())
         return QString::fromLatin1(string->bytes);
     return {};
 }
@@ -78,7 +80,7 @@ QString TypedText(const Value& value)
 QStringList KeysOf(const Value& container)
 {
     QStringList keys;
-    if (const Dict* const dict = container.As<Dict>()) {
+    if (const auto* const dict = container.As<Dict>()) {
         for (const Entry& entry : *dict)
             keys += QString::fromLatin1(entry.key);
     } else {
@@ -206,15 +208,15 @@ private:
 
     Value DeepCopy(const Value& value, std::map<int, int>& copies)
     {
-        if (const Reference* const ref = value.As<Reference>()) {
+        if (const auto* const ref = value.As<Reference>()) {
             const auto copied = copies.find(ref->number);
             return copied != copies.end() ? Value{Reference{copied->second}} : CopyObject(ref->number, copies);
         }
         Value copy = value;
-        if (Array* const array = copy.As<Array>()) {
+        if (auto* const array = copy.As<Array>()) {
             for (Value& element : *array)
                 element = DeepCopy(element, copies);
-        } else if (Dict* const dict = copy.As<Dict>()) {
+        } else if (auto* const dict = copy.As<Dict>()) {
             for (Entry& entry : *dict)
                 entry.value = DeepCopy(entry.value, copies);
         }
@@ -228,13 +230,13 @@ private:
         while (!pending.empty()) {
             const Value& value = *pending.back();
             pending.pop_back();
-            if (const Reference* const ref = value.As<Reference>()) {
+            if (const auto* const ref = value.As<Reference>()) {
                 if (reached.insert(ref->number).second)
                     pending.push_back(&m_objects.at(ref->number));
-            } else if (const Array* const array = value.As<Array>()) {
+            } else if (const auto* const array = value.As<Array>()) {
                 for (const Value& element : *array)
                     pending.push_back(&element);
-            } else if (const Dict* const dict = value.As<Dict>()) {
+            } else if (const auto* const dict = value.As<Dict>()) {
                 for (const Entry& entry : *dict)
                     pending.push_back(&entry.value);
             }
@@ -260,7 +262,7 @@ private:
         if (depth == kMaxDepth)
             return;
         const int owner = ref != nullptr ? ref->number : place.owner;
-        if (Dict* const dict = value.As<Dict>()) {
+        if (auto* const dict = value.As<Dict>()) {
             for (Entry& entry : *dict) {
                 const QString path = place.path + '/' + QString::fromLatin1(entry.key);
                 Collect({.path = path,
@@ -271,7 +273,7 @@ private:
                          .containerPath = place.path},
                         above, depth + 1, places);
             }
-        } else if (Array* const array = value.As<Array>()) {
+        } else if (auto* const array = value.As<Array>()) {
             for (std::size_t i = 0; i < array->size(); ++i) {
                 const QString path = QString("%1/[%2]").arg(place.path).arg(i);
                 Collect({.path = path,
@@ -288,7 +290,7 @@ private:
     /// Puts the value into the place's container, at its key or index.
     void Store(Value& container, const QByteArray& key, std::size_t index, bool replace, Value value)
     {
-        if (Dict* const dict = container.As<Dict>()) {
+        if (auto* const dict = container.As<Dict>()) {
             Put(*dict, key, std::move(value));
             return;
         }
@@ -308,7 +310,7 @@ private:
 
     bool HasRoom(const Value& container) const
     {
-        const Array* const array = container.As<Array>();
+        const auto* const array = container.As<Array>();
         return container.IsContainer() && (array == nullptr || array->size() < kMaxElements);
     }
 
@@ -343,7 +345,7 @@ private:
     /// Of the same type, and not the same.
     Value Different(const Value& old)
     {
-        if (const bool* const boolean = old.As<bool>())
+        if (const auto* const boolean = old.As<bool>())
             return {!*boolean};
         Value value;
         do

@@ -193,7 +193,7 @@ TEST_F(SearchEngine, AreasApplyToTheStartObjectOnly)
 
 TEST_F(SearchEngine, ComparesBytesOfTheHostEncoding)
 {
-    OpenWith("/A (what?) /B (\\000\\200 \\304) /Font /Font");
+    OpenWith(R"(/A (what?) /B (\000\200 \304) /Font /Font)");
     EXPECT_THAT(TextsOf(SearchText("what\u4E2D")), IsEmpty());
     EXPECT_THAT(TextsOf(SearchText("\u20AC \u00C4")), ElementsAre("//B"));
     EXPECT_THAT(TextsOf(SearchText("\u00E4", kAnyText | SEARCH_IGNORE_CASE)), IsEmpty());

@@ -2,8 +2,10 @@
 #include "plugin/treewnd/controls/split_ctrl.h"
 #include "tree_test.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTreeWidget>
 
 using testing::ElementsAre;
 

@@ -154,7 +154,7 @@ SysFontMatch FindMatchingSysFont(CosObj font)
 {
     const QByteArray name = WithoutSerialNumber(GetBaseFontName(font, SubsetTag::Strip));
     if (g_hostMajorVersion >= kFirstHostThatMatchesFonts) {
-        if (const SysFontMatch match = AttemptOr({}, [&] { return AskHost(font, name); }))
+        if (SysFontMatch match = AttemptOr({}, [&] { return AskHost(font, name); }))
             return match;
     }
     return SearchByName(name);

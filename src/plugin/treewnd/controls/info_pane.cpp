@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QMenu>
+#include <QStyle>
 
 namespace {
 

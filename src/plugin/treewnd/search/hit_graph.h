@@ -15,7 +15,7 @@ struct HitGraph {
 
     /// An entry that matches, or that leads on, or both.
     struct Link {
-        PathStep step;
+        PathStep step{};
         Index target = kNone; ///< A container.
         std::uint8_t hits = 0; ///< The key and the value each count.
         bool isDetour = false; ///< Not the target's first way in. The other links make a tree of shortest paths.
