@@ -99,6 +99,8 @@ SourceText ReadValue(pdf_document* pdf, fz_stream* stream)
 SourceText ReadIndirectObject(pdf_document* pdf, std::int64_t offset)
 {
     Seek(pdf->file, offset);
+    // The object's number, then its generation: each call reads the next token.
+    // NOLINTNEXTLINE(misc-redundant-expression)
     if (Lex(pdf, pdf->file) != PDF_TOK_INT || Lex(pdf, pdf->file) != PDF_TOK_INT)
         return {};
     const auto generation = static_cast<int>(std::clamp<std::int64_t>(pdf->lexbuf.base.i, 0, PDF_MAX_GEN_NUMBER));

@@ -117,11 +117,11 @@ protected:
 TEST_F(Embedding, EveryEncodingKeepsItsLettersInEveryFormat)
 {
     const std::pair<QByteArray, QByteArray> cases[] = {
-        {"", "(It's `a' \\341\\350\\256)"},
+        {"", R"((It's `a' \341\350\256))"},
         {"/FontDescriptor << /FontName /Helvetica /Flags 4 >>", "(Said to be)"},
-        {"/Encoding /WinAnsiEncoding", "(\\304\\351\\200\\223'\\265)"},
-        {"/Encoding /MacRomanEncoding", "(\\200\\216\\247\\322\\317)"},
-        {"/Encoding << /Differences [65 /Zcaron /germandbls] >>", "(ABC'\\341)"},
+        {"/Encoding /WinAnsiEncoding", R"((\304\351\200\223'\265))"},
+        {"/Encoding /MacRomanEncoding", R"((\200\216\247\322\317))"},
+        {"/Encoding << /Differences [65 /Zcaron /germandbls] >>", R"((ABC'\341))"},
         {kWidths + "/Encoding << /BaseEncoding /WinAnsiEncoding /Differences [66 /Lslash] >>", "(ABC)"},
     };
     for (const auto& [font, type] : {std::pair(trueType, "TrueType"), {openType, "Type 1C"}, {type1, "Type 1"}}) {
