@@ -74,22 +74,23 @@ CPDFNodeMatrix::CPDFNodeMatrix(CosObj object, CPDFNodeCos* parent, const QString
 {
 }
 
-TempCosObj CPDFNodeContentArray::BuildCombinedForm() const
+TempCosObj CPDFNodeContentArray::BuildCombinedForm(CosDoc target) const
 {
     const std::optional<QByteArray> content = JoinStreams(GetCosObj());
     if (!content)
         return {};
 
-    const CosDoc doc = GetCosDoc();
     const CosObj page = GetParent() != nullptr ? GetParent()->GetCosObj() : CosObj();
-    const CosObj attributes = Cos::NewDict(doc, Placement::Direct, 0);
-    PutEntry(attributes, "Type", NewDirectName(doc, "XObject"));
-    PutEntry(attributes, "Subtype", NewDirectName(doc, "Form"));
-    PutEntry(attributes, "Matrix", NewIdentityMatrix(doc));
-    ShareEntry(attributes, "Resources", InheritedEntry(page, "Resources"));
+    const auto copied = [target](CosObj value) { return Cos::Copy(value, target, CopyDepth::CopyIndirect); };
+    const CosObj attributes = Cos::NewDict(target, Placement::Direct, 0);
+    PutEntry(attributes, "Type", NewDirectName(target, "XObject"));
+    PutEntry(attributes, "Subtype", NewDirectName(target, "Form"));
+    PutEntry(attributes, "Matrix", NewIdentityMatrix(target));
+    if (const CosObj resources = InheritedEntry(page, "Resources"); !IsNull(resources))
+        PutEntry(attributes, "Resources", copied(resources));
     const CosObj box = InheritedEntry(page, "MediaBox");
-    ShareEntry(attributes, "BBox", IsNull(box) ? NewRectArray(doc, Placement::Direct, kLetterBox) : box);
+    PutEntry(attributes, "BBox", IsNull(box) ? NewRectArray(target, Placement::Direct, kLetterBox) : copied(box));
 
     const OwnedStream source(AcroSupport::OpenMemoryStream(BytesOf(*content)));
-    return TempCosObj(Cos::NewStream(doc, source.get(), SourceData::Encoded, attributes, Cos::NewNull()));
+    return TempCosObj(Cos::NewStream(target, source.get(), SourceData::Encoded, attributes, Cos::NewNull()));
 }

@@ -46,7 +46,7 @@ public:
 
     /// Shows all the streams as one in the stream editor, read-only.
     void ViewCombined() const;
-    /// A form of the streams' data with the page's box and resources, which the document does not refer to. The null
+    /// A form in the target document of the streams' data, with copies of the page's box and resources. The null
     /// object when the data is too large to hold; a stream that cannot be read raises.
-    TempCosObj BuildCombinedForm() const;
+    TempCosObj BuildCombinedForm(CosDoc target) const;
 };

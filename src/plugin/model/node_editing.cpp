@@ -10,10 +10,13 @@
 #include "plugin/model/cos_values.h"
 #include "plugin/model/scalar_nodes.h"
 #include "plugin/model/xobject_nodes.h"
+#include "plugin/platform/frames.h"
 #include "plugin/platform/message_box.h"
+#include "plugin/platform/owned.h"
 #include "plugin/platform/wait_cursor.h"
 #include "plugin/prefs/dlg_msg_with_chk.h"
 #include "plugin/util/cos_access.h"
+#include "plugin/util/text.h"
 
 namespace {
 
@@ -29,6 +32,39 @@ bool AskForValue(CDlgEditCosObjSimple& dialog, const CPDFNodeCos& node)
     dialog.m_strName = node.GetName();
     return dialog.DoModal() == IDOK;
 }
+
+/// A document without file or window, of one page, to build in what is shown and never saved.
+class ScratchDoc {
+public:
+    ScratchDoc() : m_doc(PDModel::CreateDoc())
+    {
+        constexpr FixedRect kPageBox{.top = FixedFromInt(100), .right = FixedFromInt(100)};
+        constexpr std::int32_t kAtFront = -1;
+        try {
+            const OwnedPage page(PDModel::CreatePage(m_doc, kAtFront, kPageBox));
+        } catch (...) {
+            Discard();
+            throw;
+        }
+    }
+    ~ScratchDoc() { Discard(); }
+    ScratchDoc(const ScratchDoc&) = delete;
+    ScratchDoc& operator=(const ScratchDoc&) = delete;
+
+    CosDoc GetCosDoc() const { return PDModel::CosDocOf(m_doc); }
+
+private:
+    /// Closing it asks nothing.
+    void Discard() const
+    {
+        Attempt([this] {
+            PDModel::ClearDocFlags(m_doc, DOC_NEEDS_SAVE | DOC_IS_MODIFIED);
+            PDModel::CloseDoc(m_doc);
+        });
+    }
+
+    DocRef m_doc;
+};
 
 bool MayTakeKey(CosObj dict, Atom key)
 {
@@ -160,7 +196,8 @@ bool CPDFNodeStream::Edit()
 void CPDFNodeContentArray::ViewCombined() const
 {
     const CWaitCursor wait;
-    const TempCosObj form = BuildCombinedForm();
+    const ScratchDoc scratch;
+    const TempCosObj form = BuildCombinedForm(scratch.GetCosDoc());
     if (IsNull(form.Get())) {
         AfxMessageBox("The content streams are too large to be combined.", MessageIcon::Stop);
         return;
@@ -168,6 +205,7 @@ void CPDFNodeContentArray::ViewCombined() const
     const CPDFNodeXObject node(form.Get());
     CDlgEditCosStream dialog(node);
     dialog.m_strNodeName = GetName();
+    dialog.m_strDocName = GetDocFileName(PDModel::DocOfCosDoc(GetCosDoc()));
     dialog.m_bShowAsText = g_forceTextContent != IsHeld(MODIFIER_CTRL);
     dialog.m_bReadOnly = true;
     dialog.DoModal();

@@ -84,6 +84,8 @@ void CDlgEditCosStream::OnInitDialog()
     if (!m_working.Revert())
         return EndDialog(IDCANCEL);
 
+    if (m_strDocName.isEmpty())
+        m_strDocName = GetDocFileName(Doc());
     setWindowTitle(m_strNodeName.isEmpty() ? "Stream Data View" : m_strNodeName + " - Stream Data View");
     if (QAbstractButton* const background = m_ui->backgrounds->button(static_cast<int>(g_streamEditorBkGndSel)))
         background->setChecked(true);
@@ -118,7 +120,7 @@ void CDlgEditCosStream::RefreshStreamView()
     const bool isLocal = m_working.Params().m_nSource == SOURCE_LOCAL;
     pane.SetText({});
     if (m_nViewMode == STREAMVIEW_RENDERED && m_bCanRender && isLocal)
-        m_bCanRender = pane.SetImage(m_pTempNode.get(), GetDocFileName(Doc()));
+        m_bCanRender = pane.SetImage(m_pTempNode.get(), m_strDocName);
 
     if (m_nViewMode == STREAMVIEW_RENDERED && !m_bCanRender)
         m_nViewMode = STREAMVIEW_TEXT;
@@ -131,7 +133,7 @@ void CDlgEditCosStream::RefreshStreamView()
 
 void CDlgEditCosStream::ShowText()
 {
-    m_ui->IDC_STREAM_VIEW->SetText(ViewText(), m_pTempNode->GetItemText(), GetDocFileName(Doc()),
+    m_ui->IDC_STREAM_VIEW->SetText(ViewText(), m_pTempNode->GetItemText(), m_strDocName,
                                    m_nViewMode == STREAMVIEW_HEX ? CMVEdit::Pitch::Fixed : CMVEdit::Pitch::Variable);
 }
 

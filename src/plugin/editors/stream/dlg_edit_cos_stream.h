@@ -21,6 +21,7 @@ public:
     ~CDlgEditCosStream() override;
 
     QString m_strNodeName;
+    QString m_strDocName; ///< The node's document's name when left empty.
     bool m_bShowAsText = false; ///< Starts with the data also where there is a picture.
     bool m_bReadOnly = false;
 
