@@ -44,7 +44,7 @@ bool ObjSelToolKeyDown(Tool*, KeyCode key)
     }
 }
 
-Atom ObjSelToolGetType(Tool*)
+Atom ObjSelToolGetType(Tool* = nullptr)
 {
     return AtomOf("MRVN:PDFVellumKitSel");
 }
@@ -133,7 +133,11 @@ void UnloadObjSelTool()
 
 void ToggleObjSelTool(void*)
 {
-    Attempt([] { AcroView::SetActiveTool(IsObjSelToolActive() ? AcroView::DefaultTool() : &g_objSelTool); });
+    Attempt([] {
+        Tool* const active = AcroView::ActiveTool();
+        const bool isOurs = active != nullptr && AcroView::TypeOfTool(active) == ObjSelToolGetType();
+        AcroView::SetActiveTool(isOurs ? AcroView::DefaultTool() : &g_objSelTool);
+    });
 }
 
 bool IsObjSelToolActive()
