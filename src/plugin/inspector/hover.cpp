@@ -67,6 +67,8 @@ void Hover::MoveTo(PageViewRef view, DevicePoint point)
     Attempt([&] {
         PassOver(view, point);
         HideLevelLabels();
+        if (g_showLevels)
+            AcroView::DrawNow(view); // Before the labels are drawn at the new place.
         Search(Spot::At(view, point));
         ShowCursor();
         if (g_showLevels && g_contentHit.m_kind != HIT_NONE && !IsFlashing())

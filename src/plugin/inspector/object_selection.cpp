@@ -91,8 +91,10 @@ void ObjSelLosingSelection(DocViewRef, void* data, bool highlight)
     const std::unique_ptr<const OBJSELECTION> selection(&SelectionOf(data));
     Attempt([&] {
         AcroView::UnregisterDrawProc(g_objSelDrawProc, data);
-        if (highlight)
+        if (highlight) {
             InvalidateOutline(*selection);
+            AcroView::DrawNow(AcroView::PageViewOf(selection->m_doc));
+        }
     });
 }
 
@@ -100,8 +102,13 @@ void ObjSelShowSelection(DocViewRef doc, void* data)
 {
     Attempt([doc, &selection = SelectionOf(data)] {
         const PageViewRef view = AcroView::PageViewOf(doc);
-        AcroView::GoToPage(view, selection.m_pageNum - 1);
-        AcroView::ScrollToRect(view, AcroView::RectToDevice(view, selection.m_rect), kScrollMargin);
+        // The page is drawn once, where it comes to rest.
+        AcroView::BeginOperation(view);
+        Attempt([&] {
+            AcroView::GoToPage(view, selection.m_pageNum - 1);
+            AcroView::ScrollToRect(view, AcroView::RectToDevice(view, selection.m_rect), kScrollMargin);
+        });
+        AcroView::EndOperation(view);
     });
 }
 

@@ -9,6 +9,17 @@
 namespace {
 
 constexpr int kTextFlags = Qt::TextExpandTabs;
+constexpr int kFrameWidth = 1;
+
+Fixed ToFixed(double component)
+{
+    return static_cast<Fixed>(std::lround(component * kFixedOne));
+}
+
+RgbColor ToRgbColor(const QColor& color)
+{
+    return {ToFixed(color.redF()), ToFixed(color.greenF()), ToFixed(color.blueF())};
+}
 
 } // namespace
 
@@ -31,16 +42,23 @@ QSize OverlayNote::Measure(PageViewRef view, const QString& text)
 void OverlayNote::Show(PageViewRef view, const QRect& box, const QString& text, const Style& style)
 {
     Hide();
-    const OwnedPort port(AcroView::AcquirePort(view));
     m_viewpoint = Viewpoint::Of(view);
     m_view = view;
     m_box = box;
 
+    const bool isFramed = style.border.alpha() != 0;
+    if (isFramed) {
+        AcroView::SetDrawingColor(view, ToRgbColor(style.background));
+        AcroView::FillRect(view, ToDeviceRect(box));
+        AcroView::SetDrawingColor(view, ToRgbColor(style.border));
+        AcroView::OutlineRect(view, ToDeviceRect(box), kFrameWidth);
+    }
+    const OwnedPort port(AcroView::AcquirePort(view));
     QPainter& painter = *port->painter;
     painter.save();
     painter.setClipRect(box);
-    painter.fillRect(box, style.border);
-    painter.fillRect(style.border.alpha() == 0 ? box : box.adjusted(1, 1, -1, -1), style.background);
+    if (!isFramed)
+        painter.fillRect(box, style.background);
     painter.setFont(port->window->font());
     painter.setPen(style.text);
     painter.drawText(box.marginsRemoved(QMargins() + style.padding), kTextFlags, text);

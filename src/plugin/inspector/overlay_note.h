@@ -11,6 +11,7 @@ DeviceRect ToDeviceRect(const QRect& rect);
 /// A box of text on a page view's overlay: the info popup or a level label. Rectangles are in device space.
 class OverlayNote {
 public:
+    /// With a border, the host's own drawing fills and frames the box; without, the text's background fills it.
     struct Style {
         QColor text;
         QColor background;
