@@ -134,7 +134,7 @@ bool RemoveFontEmbedding(CosObj font, int pageIndex)
     if (!IsA(font, CosType::Dict) || !IsFontEmbedded(font))
         return false;
 
-    const QString subtype = GetFontSubtype(font);
+    const std::string_view subtype = Core::AtomText(PDModel::FontSubtype(PDModel::FontFromCosObj(font)));
     if (subtype == "Type3")
         return Fail("Cannot Removed Embedding for a Type3 font");
     if (subtype == "Type0"
