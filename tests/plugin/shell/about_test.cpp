@@ -32,6 +32,23 @@ private:
     static constexpr std::array kSchemes{"http", "https", "mailto"};
 };
 
+constexpr QColor kAtRest(0, 0, 255);
+constexpr QColor kPointedAt(175, 175, 255);
+constexpr QColor kPressed(175, 0, 160);
+
+/// Somewhere in the widget as it looks now.
+bool Shows(QWidget& widget, QColor color)
+{
+    const QImage image = widget.grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == color)
+                return true;
+        }
+    }
+    return false;
+}
+
 class AboutBox : public PlugInTest {
 protected:
     void Run(const std::function<void(QDialog&)>& use)
@@ -63,9 +80,13 @@ TEST_F(AboutBox, ALinkOpensWhenReleasedOverItAndTheBackgroundCloses)
         QWindow* const window = box.windowHandle();
         const QPoint link = Find(box, "productLink").geometry().center();
         const QPoint background(2, 2);
+        QWidget& linkButton = Find(box, "productLink");
         QTest::mousePress(window, Qt::LeftButton, {}, link);
+        EXPECT_TRUE(Shows(linkButton, kPressed));
         QTest::mouseMove(window, background);
+        EXPECT_TRUE(Shows(linkButton, kPointedAt));
         QTest::mouseRelease(window, Qt::LeftButton, {}, background);
+        EXPECT_TRUE(Shows(linkButton, kAtRest));
         EXPECT_THAT(desktop.opened, testing::IsEmpty());
 
         QTest::mouseClick(window, Qt::LeftButton, {}, link);
