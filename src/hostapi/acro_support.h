@@ -21,7 +21,6 @@ inline constexpr std::string_view kPathTextKind = "Cstring";
 
 namespace AcroSupport {
 
-inline constexpr Operation<void*(std::size_t bytes)> Allocate{Table::AcroSupport, 1};
 inline constexpr Operation<void(void*)> Free{Table::AcroSupport, 3};
 
 /// Writes the text, cut to fit and closed by a zero, in the host's encoding. For the code raised last

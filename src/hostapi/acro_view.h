@@ -124,7 +124,6 @@ inline constexpr Operation<MenuItemRef(std::string_view title, std::string_view 
     Table::AcroView, 90};
 inline constexpr Operation<void(MenuItemRef, Callback<ExecuteProc>, void*)> SetItemExecute{Table::AcroView, 99};
 inline constexpr Operation<void(MenuItemRef, Callback<PredicateProc>, void*)> SetItemEnabled{Table::AcroView, 100};
-inline constexpr Operation<void(MenuItemRef, Callback<PredicateProc>, void*)> SetItemMarked{Table::AcroView, 101};
 
 // Toolbars. The predicates of items and buttons are asked again after every command, and whenever the
 // active document or tool changes.

@@ -33,8 +33,7 @@ struct ExceptionFrame {
 
 namespace Core {
 
-/// Calls the newest frame's restore routine. Raising the last code again keeps its text.
-inline constexpr Operation<void(ErrorCode)> Raise{Table::Core, 1};
+/// A raise calls the newest frame's restore routine.
 inline constexpr Operation<void(ExceptionFrame&, void (*restore)(ExceptionFrame&))> PushFrame{Table::Core, 2};
 /// Never raises. A raise does not pop its frame; the frame's owner does.
 inline constexpr Operation<void()> PopFrame{Table::Core, 3};

@@ -62,13 +62,6 @@ struct FixedMatrix {
     bool operator==(const FixedMatrix&) const = default;
 };
 
-struct FixedQuad {
-    FixedPoint topLeft;
-    FixedPoint topRight;
-    FixedPoint bottomLeft;
-    FixedPoint bottomRight;
-};
-
 /// In device space: the logical pixels of a page view's whole canvas, y growing downwards.
 /// Scrolling does not change a device coordinate; zooming and resizing do.
 struct DevicePoint {

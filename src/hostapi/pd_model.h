@@ -73,7 +73,6 @@ inline constexpr Operation<Annot(PageRef, std::int32_t index)> AnnotAt{Table::PD
 inline constexpr Operation<Annot(PageRef, Atom subtype, const FixedRect&)> AddAnnot{Table::PDModel, 153};
 /// Whether it is a dictionary with a /Rect. Never raises.
 inline constexpr Operation<bool(Annot)> AnnotIsValid{Table::PDModel, 15};
-inline constexpr Operation<Atom(Annot)> AnnotSubtype{Table::PDModel, 16};
 /// With its corners put in order.
 inline constexpr Operation<FixedRect(Annot)> AnnotRect{Table::PDModel, 17};
 /// Also gives an annotation made by AddAnnot its appearance, from the entries it has by then.

@@ -118,7 +118,6 @@ inline constexpr Operation<ContentRef(ElementRef)> GroupContent{Table::PDFEditRe
 inline constexpr Operation<std::int32_t(ElementRef text)> RunCount{Table::PDFEditRead, 11};
 inline constexpr Operation<std::int32_t(ElementRef text, std::int32_t run)> RunCharCount{Table::PDFEditRead, 14};
 inline constexpr Operation<FixedRect(ElementRef text, std::int32_t run)> RunBox{Table::PDFEditRead, 15};
-inline constexpr Operation<FixedQuad(ElementRef text, std::int32_t run)> RunQuad{Table::PDFEditRead, 57};
 inline constexpr Operation<GraphicsState(ElementRef text, std::int32_t run)> RunGraphicsState{Table::PDFEditRead, 16};
 inline constexpr Operation<TextState(ElementRef text, std::int32_t run)> RunTextState{Table::PDFEditRead, 108};
 /// Its object is the null object when the resources lack the font.
@@ -137,7 +136,6 @@ inline constexpr Operation<CosObj(ElementRef image)> CosObjOfImage{Table::PDFEdi
 inline constexpr Operation<CosObj(ElementRef form)> CosObjOfForm{Table::PDFEditRead, 37};
 inline constexpr Operation<CosObj(ElementRef shading)> CosObjOfShading{Table::PDFEditRead, 79};
 
-inline constexpr Operation<FontAttributes(ContentFont)> AttributesOfFont{Table::PDFEditRead, 41};
 inline constexpr Operation<CosObj(ContentFont)> CosObjOfFont{Table::PDFEditRead, 43};
 inline constexpr Operation<bool(ContentFont)> FontIsMultiByte{Table::PDFEditRead, 70};
 /// The installed font of the same name, or null.

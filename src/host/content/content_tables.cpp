@@ -124,11 +124,6 @@ FixedRect RunBox(ElementRef text, std::int32_t run)
     return TextWithRun(text, run).GetItem().box;
 }
 
-FixedQuad RunQuad(ElementRef text, std::int32_t run)
-{
-    return RunOf(text, run).quad;
-}
-
 GraphicsState RunGraphicsState(ElementRef text, std::int32_t run)
 {
     return TextWithRun(text, run).FullState().ToGraphicsState();
@@ -214,7 +209,6 @@ void BindContent(Tables& tables)
     tables.Bind<RunCount>(PDFEditRead::RunCount);
     tables.Bind<RunCharCount>(PDFEditRead::RunCharCount);
     tables.Bind<RunBox>(PDFEditRead::RunBox);
-    tables.Bind<RunQuad>(PDFEditRead::RunQuad);
     tables.Bind<RunGraphicsState>(PDFEditRead::RunGraphicsState);
     tables.Bind<RunTextState>(PDFEditRead::RunTextState);
     tables.Bind<RunFont>(PDFEditRead::RunFont);

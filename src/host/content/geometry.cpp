@@ -19,11 +19,6 @@ std::array<double, 2> TurningPoints(double start, double control1, double contro
     return {q / a, c / q};
 }
 
-FixedPoint ToFixedPoint(QPointF point)
-{
-    return {FloatToFixed(point.x()), FloatToFixed(point.y())};
-}
-
 } // namespace
 
 Bounds::Bounds(QPointF corner, QPointF opposite)
@@ -83,13 +78,6 @@ Bounds Bounds::Mapped(const QTransform& matrix) const
             mapped.Add(matrix.map(corner));
     }
     return mapped;
-}
-
-FixedQuad Bounds::QuadUnder(const QTransform& matrix) const
-{
-    const auto [topLeft, topRight, bottomLeft, bottomRight] = Corners();
-    return {ToFixedPoint(matrix.map(topLeft)), ToFixedPoint(matrix.map(topRight)), ToFixedPoint(matrix.map(bottomLeft)),
-            ToFixedPoint(matrix.map(bottomRight))};
 }
 
 FixedRect Bounds::ToFixed() const

@@ -27,14 +27,12 @@ public:
     void Intersect(const Bounds& other);
 
     Bounds Mapped(const QTransform& matrix) const;
-    FixedQuad QuadUnder(const QTransform& matrix) const;
     /// All zero when empty.
     FixedRect ToFixed() const;
 
 private:
     static constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-    /// In the order of FixedQuad.
     std::array<QPointF, 4> Corners() const;
 
     double m_left = kInfinity;

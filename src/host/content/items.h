@@ -17,7 +17,6 @@ struct Path {
 struct TextRun {
     std::string bytes;
     std::int32_t charCount = 0;
-    FixedQuad quad;
 };
 
 struct Image {

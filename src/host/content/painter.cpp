@@ -114,7 +114,7 @@ void Painter::ShowText(const Operands& operands)
     if (*parameters.renderMode >= kFirstClippingRenderMode)
         m_textClip.Add(bounds);
     m_items.Add({ElementType::Text, bounds.ToFixed(), ToFixed(matrix), m_graphics.state,
-                 std::make_unique<const TextRun>(TextRun{operands.text, run.charCount, run.bounds.QuadUnder(matrix)})},
+                 std::make_unique<const TextRun>(TextRun{operands.text, run.charCount})},
                 sizeof(TextRun) + operands.text.size());
 }
 

@@ -181,7 +181,6 @@ std::string ReadStream::ReadAll()
 
 void BindFiles(Tables& tables)
 {
-    tables.Bind<&Allocate>(AcroSupport::Allocate);
     tables.Bind<&Free>(AcroSupport::Free);
 
     tables.Bind<&DefaultFileSystem>(AcroSupport::DefaultFileSystem);

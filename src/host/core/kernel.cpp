@@ -11,11 +11,6 @@ namespace {
 
 constexpr HostVersion kHostVersion{9, 0};
 
-void RaiseCode(ErrorCode code)
-{
-    throw RecallError(code);
-}
-
 void ErrorText(ErrorCode code, std::span<char> buffer)
 {
     if (!buffer.empty())
@@ -70,7 +65,6 @@ void RegisterNotification(Notification notification, ExtensionId extension, Call
 
 Kernel::Kernel()
 {
-    tables.Bind<&RaiseCode>(Core::Raise);
     tables.Bind<&PushFrame>(Core::PushFrame);
     tables.Bind<&PopFrame>(Core::PopFrame);
     tables.Bind<&LastErrorCode>(Core::LastError);

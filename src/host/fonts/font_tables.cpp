@@ -74,14 +74,6 @@ Atom FontEncodingName(ModelFont font)
     return name.empty() ? Atom::None : AtomFromString(name);
 }
 
-FontAttributes AttributesOfFont(ContentFont font)
-{
-    const ObjPtr dictionary = FromHandle(font.object);
-    return {.name = AtomOf(Entry(dictionary.get(), "BaseFont")),
-            .charSet = CharSet(!IsCompositeFont(dictionary.get()) && !IsSymbolicFont(dictionary.get())),
-            .encoding = FontEncodingName({font.object})};
-}
-
 ContentFont ContentFontFromCosObj(CosObj object)
 {
     if (!pdf_is_dict(Context(), FromHandle(object).get()))
@@ -118,7 +110,6 @@ void BindFonts(Tables& tables)
     tables.Bind<FontSubtype>(PDModel::FontSubtype);
     tables.Bind<FontEncodingName>(PDModel::FontEncodingName);
 
-    tables.Bind<AttributesOfFont>(PDFEditRead::AttributesOfFont);
     tables.Bind<CosObjOfFont>(PDFEditRead::CosObjOfFont);
     tables.Bind<FontIsMultiByte>(PDFEditRead::FontIsMultiByte);
     tables.Bind<SysFontOf>(PDFEditRead::SysFontOf);

@@ -70,12 +70,6 @@ bool AnnotIsValid(Annot annot)
     }
 }
 
-Atom AnnotSubtype(Annot annot)
-{
-    const ObjPtr subtype = EntryOf(annot.object, PDF_NAME(Subtype));
-    return pdf_is_name(Context(), subtype.get()) ? AtomFromString(pdf_to_name(Context(), subtype.get())) : Atom::None;
-}
-
 FixedRect AnnotRect(Annot annot)
 {
     if (!AnnotIsValid(annot))
@@ -123,7 +117,6 @@ void BindAnnotations(Tables& tables)
     tables.Bind<&AnnotAt>(PDModel::AnnotAt);
     tables.Bind<&AddAnnot>(PDModel::AddAnnot);
     tables.Bind<&AnnotIsValid>(PDModel::AnnotIsValid);
-    tables.Bind<&AnnotSubtype>(PDModel::AnnotSubtype);
     tables.Bind<&AnnotRect>(PDModel::AnnotRect);
     tables.Bind<&SetAnnotColor>(PDModel::SetAnnotColor);
     tables.Bind<&CosObjOfAnnot>(PDModel::CosObjOfAnnot);

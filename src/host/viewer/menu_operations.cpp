@@ -124,7 +124,6 @@ void BindMenuOperations(Tables& tables)
     tables.Bind<NewMenuItem>(AcroView::NewMenuItem);
     tables.Bind<SetExecute<MenuItemRef>>(AcroView::SetItemExecute);
     tables.Bind<SetEnabled<MenuItemRef>>(AcroView::SetItemEnabled);
-    tables.Bind<SetMarked<MenuItemRef>>(AcroView::SetItemMarked);
 
     tables.Bind<FindToolBar>(AcroView::FindToolBar);
     tables.Bind<NewToolBar>(AcroView::NewToolBar);

@@ -88,9 +88,6 @@ TEST_F(TextRuns, ARunTellsItsFontStateMatrixAndBytes)
     EXPECT_EQ(Text(TextMatrix(text)), "0 2 -2 0 100 60");
     EXPECT_THAT(RunTextState(text, 0), testing::FieldsAre(FixedFromInt(1), FixedFromInt(2), 2, FixedFromInt(10),
                                                           FixedFromInt(50), FixedFromInt(3)));
-    const FixedRect box = RunBox(text, 0);
-    EXPECT_EQ(RunQuad(text, 0).topLeft, (FixedPoint{box.left, box.bottom}));
-    EXPECT_EQ(RunQuad(text, 0).bottomRight, (FixedPoint{box.right, box.top}));
 }
 
 } // namespace

@@ -27,7 +27,12 @@ TEST_F(CoreTest, AtomsOutgrowSixteenBitsWithoutIssuingTheReservedOnes)
     EXPECT_NE(AtomOf(""), Atom::None);
 }
 
-TEST_F(CoreTest, ARaiseUnwindsToTheNewestFrameAndKeepsItsTextWhenRaisedAgain)
+void OpenMissingFile()
+{
+    AcroSupport::OpenFile(nullptr, NewHostPath("/no/such/file").get());
+}
+
+TEST_F(CoreTest, ARaiseUnwindsToTheNewestFrameWithItsText)
 {
     const auto witness = std::make_shared<int>();
     const auto outer = Attempt([&] {
@@ -35,23 +40,23 @@ TEST_F(CoreTest, ARaiseUnwindsToTheNewestFrameAndKeepsItsTextWhenRaisedAgain)
             // Held, so that the raise must release it.
             // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
             const auto held = witness;
-            AcroSupport::OpenFile(nullptr, NewHostPath("/no/such/file").get());
+            OpenMissingFile();
         });
         EXPECT_EQ(witness.use_count(), 1);
-        Core::Raise(inner.value().Code());
+        ASSERT_TRUE(inner);
+        EXPECT_THAT(inner->Text().toStdString(), HasSubstr("/no/such/file"));
     });
-    ASSERT_TRUE(outer);
-    EXPECT_THAT(outer->Text().toStdString(), HasSubstr("/no/such/file"));
+    EXPECT_FALSE(outer);
 
     // No frame is left behind, so the next raise is the host's own.
-    EXPECT_THROW(Core::Raise(ErrorCode::General), host::Error);
+    EXPECT_THROW(OpenMissingFile(), host::Error);
 }
 
 TEST_F(CoreTest, ARaiseInACallbackWithoutAFrameStopsAtTheHostsGuard)
 {
     const auto outer = Attempt([] {
-        const auto error = host::Attempt([] { Core::Raise(ErrorCode::TooLarge); });
-        EXPECT_EQ(error.value().Code(), ErrorCode::TooLarge);
+        const auto error = host::Attempt(&OpenMissingFile);
+        EXPECT_EQ(error.value().Code(), ErrorCode::FileError);
     });
     EXPECT_FALSE(outer);
 }

@@ -13,12 +13,19 @@ protected:
         const MenuItemRef item = AcroView::NewMenuItem("&Item", "Test:Item", NewExtension());
         AcroView::SetItemExecute(item, execute, data);
         AcroView::SetItemEnabled(item, {[](void*) { return AcroView::ActiveDoc() != nullptr; }}, nullptr);
-        AcroView::SetItemMarked(item, {[](void* flag) { return *static_cast<bool*>(flag); }}, &flag);
         AcroView::AddMenuItem(AcroView::AcquireMenu(AcroView::MenuBar(), menuName), item, kAppendPosition);
         return bench.MenuItem("Test:Item");
     }
 
-    bool flag = false;
+    QAction& AddButton(Callback<ExecuteProc> execute, void* data)
+    {
+        const ToolButtonRef button = AcroView::NewButton(Core::AtomFromString("Test:Button"), QIcon());
+        AcroView::SetButtonExecute(button, execute, data);
+        AcroView::SetButtonEnabled(button, {[](void*) { return AcroView::ActiveDoc() != nullptr; }}, nullptr);
+        AcroView::SetButtonMarked(button, {[](void* flag) { return *static_cast<bool*>(flag); }}, data);
+        AcroView::AddButton(AcroView::NewToolBar("Test:Bar", "Title"), button, false, nullptr);
+        return bench.ToolButton("Test:Button");
+    }
 };
 
 TEST_F(Commands, MenuGoesWhereItIsPutAndShowsOnceItHasAnItem)
@@ -43,16 +50,20 @@ TEST_F(Commands, MenuGoesWhereItIsPutAndShowsOnceItHasAnItem)
 TEST_F(Commands, PredicatesFollowCommandsAndTheActiveDocument)
 {
     const DocRef doc = bench.OpenBytes(Pdf());
-    QAction& item = AddItem("Prefs", {[](void* data) { *static_cast<bool*>(data) ^= true; }}, &flag);
-    item.trigger();
-    EXPECT_TRUE(item.isChecked());
-    item.trigger();
-    EXPECT_FALSE(item.isChecked());
+    bool flag = false;
+    QAction& button = AddButton({[](void* data) { *static_cast<bool*>(data) ^= true; }}, &flag);
+    QAction& item = AddItem("Prefs", {});
+    button.trigger();
+    EXPECT_TRUE(button.isChecked());
+    button.trigger();
+    EXPECT_FALSE(button.isChecked());
 
     bench.Close(doc);
     EXPECT_FALSE(item.isEnabled());
+    EXPECT_FALSE(button.isEnabled());
     bench.OpenBytes(Pdf());
     EXPECT_TRUE(item.isEnabled());
+    EXPECT_TRUE(button.isEnabled());
 }
 
 TEST_F(Commands, RaiseThatNobodyHandlesBecomesAnAlert)
