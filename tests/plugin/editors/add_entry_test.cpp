@@ -4,7 +4,25 @@
 
 namespace {
 
-using AddEntry = EditingTest;
+enum class Placing : bool { Insert, Replace };
+
+class AddEntry : public EditingTest {
+protected:
+    /// An integer, into the array at that position.
+    void AddElement(const QString& value, const QString& position, Placing placing)
+    {
+        dialogs.Expect([&](QDialog& dialog) {
+            EXPECT_FALSE(Find(dialog, "IDC_REPLACE").isEnabled());
+            Choose(dialog, "IDC_TYPE", "integer");
+            SetText(dialog, "IDC_VALUE", value);
+            Choose(dialog, "IDC_INDEX", position);
+            if (placing == Placing::Replace)
+                Press(dialog, "IDC_REPLACE");
+            PressOk(dialog);
+        });
+        EXPECT_TRUE(node->AddEntry());
+    }
+};
 
 auto Typing(const QString& field, const QString& text, const QStringList& checks = {})
 {
@@ -144,22 +162,10 @@ TEST_F(AddEntry, EmptyNamesAreAskedAboutUnlessThatIsSwitchedOff)
 
 TEST_F(AddEntry, AppendsInsertsAndReplacesElements)
 {
-    const auto add = [&](const QString& value, const QString& position, bool replace) {
-        dialogs.Expect([&](QDialog& dialog) {
-            EXPECT_FALSE(Find(dialog, "IDC_REPLACE").isEnabled());
-            Choose(dialog, "IDC_TYPE", "integer");
-            SetText(dialog, "IDC_VALUE", value);
-            Choose(dialog, "IDC_INDEX", position);
-            if (replace)
-                Press(dialog, "IDC_REPLACE");
-            PressOk(dialog);
-        });
-        EXPECT_TRUE(node->AddEntry());
-    };
     Open("[ 1 2 ]");
-    add("3", "EOL", false);
-    add("4", "[0]", false);
-    add("5", "[2]", true);
+    AddElement("3", "EOL", Placing::Insert);
+    AddElement("4", "[0]", Placing::Insert);
+    AddElement("5", "[2]", Placing::Replace);
 
     QStringList shown;
     for (const CPDFNodeCos* child : node->Children())
@@ -191,22 +197,11 @@ TEST_F(AddEntry, TabGoesToThePlaceAndTheValueBeforeTheOptions)
 TEST_F(AddEntry, ElementsOfALongArrayAreCountedWhenNotShown)
 {
     constexpr int kShown = CPDFNodeContainer::kMaxShownEntries;
-    const auto add = [&](const QString& value, const QString& position, bool replace) {
-        dialogs.Expect([&](QDialog& dialog) {
-            Choose(dialog, "IDC_TYPE", "integer");
-            SetText(dialog, "IDC_VALUE", value);
-            Choose(dialog, "IDC_INDEX", position);
-            if (replace)
-                Press(dialog, "IDC_REPLACE");
-            PressOk(dialog);
-        });
-        EXPECT_TRUE(node->AddEntry());
-    };
     Open("[" + QByteArray("0 ").repeated(kShown + 1) + "]");
     node->BuildChildren();
-    add("7", "EOL", false);
-    add("8", "[0]", true);
-    add("9", "[1]", false);
+    AddElement("7", "EOL", Placing::Insert);
+    AddElement("8", "[0]", Placing::Replace);
+    AddElement("9", "[1]", Placing::Insert);
 
     ASSERT_EQ(node->GetChildCount(), kShown + 1);
     EXPECT_EQ(node->GetChildAt(kShown)->GetName(), "3 More Entries Not Shown");
