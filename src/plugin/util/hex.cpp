@@ -106,18 +106,20 @@ HexDump BytesToHexDump(std::string_view bytes, HexDumpLayout layout, qsizetype c
     const auto bytesPerLine = static_cast<std::size_t>(std::max(layout.bytesPerLine, 1));
     std::string text;
     std::size_t lineLength = 0;
+    if (layout.withAddresses && !bytes.empty())
+        AppendLabel(text, 0, bytes.size());
     for (std::size_t index = 0; index < bytes.size(); ++index) {
-        if (index % bytesPerLine == 0) {
-            if (index == bytesPerLine)
-                lineLength = text.size();
-            if (index > 0)
-                text += "\r\n";
-            if (layout.withAddresses)
-                AppendLabel(text, index, bytes.size());
-        }
         AppendByte(text, bytes[index]);
         if ((index + 1) % kBytesPerGroup == 0)
             text += "  ";
+        // A full last line is followed by the label of where more bytes would go.
+        if ((index + 1) % bytesPerLine == 0) {
+            if (index + 1 == bytesPerLine)
+                lineLength = text.size();
+            text += "\r\n";
+            if (layout.withAddresses)
+                AppendLabel(text, index + 1, bytes.size());
+        }
 
         if (text.size() + lineLength > limit && index + 1 < bytes.size()) {
             text += "...(String Too Large)";
@@ -146,13 +148,6 @@ QByteArray HexDumpToBytes(QStringView text)
         isHigh = !isHigh;
     });
     return bytes;
-}
-
-qsizetype CountHexDumpBytes(QStringView text)
-{
-    qsizetype digitCount = 0;
-    ForEachDumpDigit(text, [&](int) { ++digitCount; });
-    return (digitCount + 1) / 2;
 }
 
 std::optional<int> HexDigitValue(QChar character)

@@ -49,6 +49,8 @@ TEST(Hex, ADumpHasLabelsAndGroupsAndReadsBack)
     EXPECT_EQ(dump.text, "<0x00> 3031323334353637  3839616263646566  \r\n<0x10> 6768696A");
     EXPECT_EQ(HexDumpToBytes(dump.text), bytes);
     EXPECT_EQ(HexDumpToBytes(u"<0x0000> 0A 1"), "\x0A\x10");
+    EXPECT_EQ(BytesToHexDump(BytesOf(bytes.first(16))).text, "<0x00> 3031323334353637  3839616263646566  \r\n<0x10> ");
+    EXPECT_EQ(BytesToHexDump("", {}).text, "");
 
     const HexDump cut = BytesToHexDump(std::string(1000, 'x'), {}, 200);
     EXPECT_FALSE(cut.whole);
