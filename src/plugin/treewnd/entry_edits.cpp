@@ -7,6 +7,7 @@
 #include "plugin/platform/message_box.h"
 #include "plugin/shell/application.h"
 #include "plugin/util/cos_access.h"
+#include "plugin/util/cos_utils.h"
 
 namespace {
 
@@ -188,9 +189,9 @@ bool CanConvertEntry(const CPDFNodeCos& node)
 
 bool ConvertEntry(const CPDFNodeCos& node)
 {
-    const Placement placement = node.IsIndirect() ? Placement::Direct : Placement::Indirect;
     CosObj converted;
-    if (const std::optional<HostError> error = Attempt([&] { converted = Cos::CopyAs(node.GetCosObj(), placement); })) {
+    if (const std::optional<HostError> error =
+            Attempt([&] { converted = DuplicateWithIndirection(node.GetCosObj()); })) {
         AfxMessageBox("Indirect Reference Copy Failue\n\n" + error->Text(), MessageIcon::Exclamation);
         return false;
     }

@@ -26,7 +26,6 @@ QString HexAddressLabel(std::size_t address, std::size_t byteCount);
 
 /// Skips whatever is not a digit. An odd last digit is the high half of one more byte.
 QByteArray HexDumpToBytes(QStringView text);
-qsizetype CountHexDumpBytes(QStringView text);
 
 std::optional<int> HexDigitValue(QChar character);
 

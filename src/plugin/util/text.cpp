@@ -76,14 +76,3 @@ QString IndentLines(const QString& text, const QString& indent)
         indented.append(QStringView(text).sliced(from, end + 1 - from)).append(indent);
     return indented.append(QStringView(text).sliced(from));
 }
-
-QByteArray JoinStrings(const QByteArrayList& strings, char separator)
-{
-    QByteArray joined;
-    for (qsizetype index = 0; index < strings.size(); ++index) {
-        joined += strings[index];
-        if (!strings[index].isEmpty() && separator != '\0' && index + 1 < strings.size())
-            joined += separator;
-    }
-    return joined;
-}

@@ -28,9 +28,6 @@ QString EscapeForScript(QString text);
 /// Inserts the indent after every line feed.
 QString IndentLines(const QString& text, const QString& indent);
 
-/// Empty strings contribute nothing, and a separator of 0 is none.
-QByteArray JoinStrings(const QByteArrayList& strings, char separator);
-
 /// Like printf, and never by the locale. A QString is passed for "%s" as it is.
 template <typename... Args>
 QString Format(const char* format, const Args&... args)
