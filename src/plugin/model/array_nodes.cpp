@@ -8,22 +8,6 @@ namespace {
 constexpr std::array kRectLabels = {"Left", "Bottom", "Right", "Top"};
 constexpr std::array kMatrixLabels = {"a", "b", "c", "d", "dx", "dy"};
 
-/// What readers take a page for that has no box.
-constexpr FixedRect kLetterBox{.top = FixedFromInt(792), .right = FixedFromInt(612)};
-
-/// The page's own entry, or that of the nearest node above it.
-CosObj InheritedEntry(CosObj node, std::string_view key)
-{
-    // The parents may run in a circle.
-    constexpr int kMaxDepth = 1000;
-
-    for (int depth = 0; depth < kMaxDepth && !IsNull(node); ++depth, node = EntryOf(node, "Parent")) {
-        if (const CosObj value = EntryOf(node, key); !IsNull(value))
-            return value;
-    }
-    return {};
-}
-
 /// None when it is more than can be held.
 std::optional<QByteArray> JoinStreams(CosObj array)
 {
@@ -86,10 +70,9 @@ TempCosObj CPDFNodeContentArray::BuildCombinedForm(CosDoc target) const
     PutEntry(attributes, "Type", NewDirectName(target, "XObject"));
     PutEntry(attributes, "Subtype", NewDirectName(target, "Form"));
     PutEntry(attributes, "Matrix", NewIdentityMatrix(target));
-    if (const CosObj resources = InheritedEntry(page, "Resources"); !IsNull(resources))
+    if (const CosObj resources = InheritedPageEntry(page, "Resources"); !IsNull(resources))
         PutEntry(attributes, "Resources", copied(resources));
-    const CosObj box = InheritedEntry(page, "MediaBox");
-    PutEntry(attributes, "BBox", IsNull(box) ? NewRectArray(target, Placement::Direct, kLetterBox) : copied(box));
+    PutEntry(attributes, "BBox", copied(PageBoxOf(page, target)));
 
     const OwnedStream source(AcroSupport::OpenMemoryStream(BytesOf(*content)));
     return TempCosObj(Cos::NewStream(target, source.get(), SourceData::Encoded, attributes, Cos::NewNull()));

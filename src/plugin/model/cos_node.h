@@ -96,9 +96,6 @@ public:
     virtual CPDFNodeCos* FindChild(const QString& key);
     /// Builds the children first, if need be.
     CPDFNodeCos* GetChild(const QString& key);
-    /// Follows a chain of nested forms, outermost first and starting with this node's object, through
-    /// /Resources and /XObject to the node of the innermost one.
-    CPDFNodeCos* FindFormXObjectNode(std::span<const CosObj> chain);
 
     // Each of these answers true when it changed the document.
 

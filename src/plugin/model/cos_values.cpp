@@ -57,6 +57,26 @@ CosObj NewIdentityMatrix(CosDoc doc)
     return NewMatrixArray(doc, Placement::Direct, {});
 }
 
+CosObj InheritedPageEntry(CosObj page, std::string_view key)
+{
+    // The parents may run in a circle.
+    constexpr int kMaxDepth = 1000;
+
+    for (int depth = 0; depth < kMaxDepth && !IsNull(page); ++depth, page = EntryOf(page, "Parent")) {
+        if (const CosObj value = EntryOf(page, key); !IsNull(value))
+            return value;
+    }
+    return {};
+}
+
+CosObj PageBoxOf(CosObj page, CosDoc doc)
+{
+    constexpr FixedRect kLetterBox{.top = FixedFromInt(792), .right = FixedFromInt(612)};
+
+    const CosObj box = InheritedPageEntry(page, "MediaBox");
+    return IsNull(box) ? NewRectArray(doc, Placement::Direct, kLetterBox) : box;
+}
+
 QByteArray GetNameString(CosObj name)
 {
     return ToByteArray(NameOf(name));

@@ -14,6 +14,11 @@ CosObj NewRectArray(CosDoc doc, Placement placement, const FixedRect& rect);
 CosObj NewMatrixArray(CosDoc doc, Placement placement, const FixedMatrix& matrix);
 CosObj NewIdentityMatrix(CosDoc doc);
 
+/// A page's own entry, or that of the nearest node above it in the page tree; the null object when none has it.
+CosObj InheritedPageEntry(CosObj page, std::string_view key);
+/// The page's /MediaBox, else what readers take a page for that has none: a new direct US Letter box.
+CosObj PageBoxOf(CosObj page, CosDoc doc);
+
 /// Empty for anything but a name.
 QByteArray GetNameString(CosObj name);
 /// Raises for anything but a string.

@@ -41,37 +41,7 @@ std::optional<FixedRect> BoxOfGlyph(CosObj procedure)
     return std::nullopt;
 }
 
-/// The node of /Resources/XObject below a form, built.
-CPDFNodeDict* XObjectsOf(CPDFNodeCos& form)
-{
-    form.BuildChildren();
-    auto* const resources = ExactCast<CPDFNodeDict>(form.GetChild("Resources"));
-    auto* const xobjects = resources != nullptr ? ExactCast<CPDFNodeDict>(resources->GetChild("XObject")) : nullptr;
-    return xobjects != nullptr && xobjects->EnsureChildren() ? xobjects : nullptr;
-}
-
 } // namespace
-
-CPDFNodeCos* CPDFNodeCos::FindFormXObjectNode(std::span<const CosObj> chain)
-{
-    if (chain.empty() || !Shows(chain.front()))
-        return nullptr;
-
-    CPDFNodeCos* form = this;
-    for (const CosObj next : chain.subspan(1)) {
-        const CPDFNodeDict* const xobjects = XObjectsOf(*form);
-        if (xobjects == nullptr)
-            break;
-        auto candidates = xobjects->Children() | std::views::filter(ExactCast<CPDFNodeXObject>);
-        if (candidates.empty())
-            break;
-        const auto found = std::ranges::find_if(candidates, [&](const CPDFNodeCos* node) { return node->Shows(next); });
-        if (found == candidates.end())
-            return nullptr;
-        form = *found;
-    }
-    return form;
-}
 
 CPDFNodeXObject::CPDFNodeXObject(CosObj object, CPDFNodeCos* parent, const QString& key)
     : CPDFNodeStream(object, parent, key)
@@ -194,10 +164,10 @@ CPDFNodeXObject* CPDFNodeContentsStm::GetDrawable()
     AlertOnError([&] {
         const CosDoc doc = GetCosDoc();
         const CosObj dict = Cos::StreamDict(form.Get());
-        ShareEntry(dict, "Resources", EntryOf(page->GetCosObj(), "Resources"));
+        ShareEntry(dict, "Resources", InheritedPageEntry(page->GetCosObj(), "Resources"));
         PutEntry(dict, "Type", NewDirectName(doc, "XObject"));
         PutEntry(dict, "Subtype", NewDirectName(doc, "Form"));
-        ShareEntry(dict, "BBox", EntryOf(page->GetCosObj(), "MediaBox"));
+        ShareEntry(dict, "BBox", PageBoxOf(page->GetCosObj(), doc));
         PutEntry(dict, "Matrix", NewIdentityMatrix(doc));
     });
     return SetDrawable(std::move(form));

@@ -60,6 +60,22 @@ TEST_F(Drawing, SaysWhyThereIsNoPicture)
     EXPECT_EQ(Render("Bad").status, NothingToDraw);
 }
 
+TEST_F(Drawing, AContentStreamTakesTheBoxAndResourcesThatItsPageInherits)
+{
+    const int image = pdf.AddStream(kRedAndBlue + "/Width 2 /Height 1", kRedAndBlueData);
+    const int contents = pdf.AddStream("", "20 0 0 10 0 0 cm /I Do");
+    const int page =
+        pdf.Add("<< /Type /Page /Parent " + Ref(PdfBuilder::kPages) + " /Contents " + Ref(contents) + " >>");
+    pdf.Set(PdfBuilder::kPages, "<< /Type /Pages /Count 1 /Kids [" + Ref(page)
+                                    + "] /MediaBox [0 0 20 10] /Resources << /XObject << /I " + Ref(image)
+                                    + " >> >> >>");
+    Open();
+
+    const QImage picture = Render("Pages/Kids/[0]/Contents").image;
+    ASSERT_EQ(picture.size(), QSize(20, 10));
+    EXPECT_EQ(picture.pixelColor(18, 5), Qt::blue);
+}
+
 TEST_F(Drawing, DrawablesShareResourcesAndLeaveNothingBehind)
 {
     const int image = pdf.AddStream(kRedAndBlue + "/Width 2 /Height 1", kRedAndBlueData);
@@ -101,22 +117,6 @@ TEST_F(Drawing, GlyphBoxComesFromItsMetrics)
 
     for (int index = 0; const auto& [data, size] : cases)
         EXPECT_EQ(Render(QString("CharProcs/[%1]").arg(index++)).image.size(), size) << data.toStdString();
-}
-
-TEST_F(Drawing, ChainOfFormsLeadsToTheInnermostNode)
-{
-    const int inner = pdf.AddStream("/Subtype /Form", "");
-    const int other = pdf.AddStream("/Subtype /Form", "");
-    const int outer = pdf.AddStream("/Subtype /Form /Resources << /XObject << /In " + Ref(inner) + " >> >>", "");
-    Open("/XObject << /Out " + Ref(outer) + " >>");
-    const auto follow = [&](std::vector<CosObj> chain) { return At("XObject/Out").FindFormXObjectNode(chain); };
-
-    EXPECT_EQ(follow({Object(outer)}), &At("XObject/Out"));
-    const CPDFNodeCos* const innerNode = follow({Object(outer), Object(inner)});
-    EXPECT_EQ(innerNode, &At("XObject/Out/Resources/XObject/In"));
-    EXPECT_EQ(follow({Object(outer), Object(inner), Object(other)}), innerNode);
-    EXPECT_EQ(follow({Object(outer), Object(other)}), nullptr);
-    EXPECT_EQ(follow({Object(inner)}), nullptr);
 }
 
 TEST_F(Drawing, BitmapFileHasThreeBytesAPixel)
