@@ -177,6 +177,18 @@ TEST_F(StreamSaving, TheIconIsAScriptWithThePickedColoursTransparent)
     EXPECT_FALSE(IsModified());
 }
 
+TEST_F(StreamSaving, EveryFormHasAnAccessKeyOfItsOwn)
+{
+    OpenImage();
+    Look([&](QDialog& editor) {
+        dialogs.Expect<CDlgSaveAsType>([](QDialog& dialog) {
+            EXPECT_THAT(MissingAccessKeys(dialog), IsEmpty());
+            PressCancel(dialog);
+        });
+        Press(editor, "IDC_SAVE");
+    });
+}
+
 TEST_F(StreamSaving, AnIconThatCannotBeDrawnIsNotWritten)
 {
     OpenStream("/Subtype /Form", "");
