@@ -51,6 +51,18 @@ TEST_F(StreamViews, OpenAsTheKindOfStreamAndThePreferenceSay)
     EXPECT_FALSE(IsModified());
 }
 
+TEST_F(StreamViews, EveryButtonHasAnAccessKeyOfItsOwnInEachView)
+{
+    OpenStream(kForm, "0 0 20 20 re f");
+    Look([&](QDialog& editor) {
+        for (const char* const view : {"IDC_VIEW_RENDERED", "IDC_VIEW_TEXT"}) {
+            Press(editor, view);
+            // The pane is the first stop of Tab.
+            EXPECT_THAT(MissingAccessKeys(editor), IsSubsetOf({"TextView"})) << view;
+        }
+    });
+}
+
 TEST_F(StreamViews, TextShowsZerosAndTheDumpFollowsTheWidth)
 {
     const QByteArray data = QByteArray("a\0\xE9", 3) + QByteArray(97, 'b');
