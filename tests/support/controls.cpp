@@ -1,13 +1,18 @@
 #include "support/controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <map>
 
 namespace {
 
@@ -152,4 +157,68 @@ void ChooseItem(QMenu& menu, const QStringList& path)
         ChooseItem(*item->menu(), path.sliced(1));
     else
         QTest::keyClick(&menu, Qt::Key_Return);
+}
+
+namespace {
+
+bool IsField(const QWidget& control)
+{
+    const QWidget* const parent = control.parentWidget();
+    const bool isPart =
+        qobject_cast<const QComboBox*>(parent) != nullptr || qobject_cast<const QAbstractSpinBox*>(parent) != nullptr;
+    return !isPart
+           && (qobject_cast<const QLineEdit*>(&control) != nullptr
+               || qobject_cast<const QComboBox*>(&control) != nullptr
+               || qobject_cast<const QAbstractSpinBox*>(&control) != nullptr
+               || qobject_cast<const QPlainTextEdit*>(&control) != nullptr);
+}
+
+QString NameOf(const QWidget& control)
+{
+    return control.objectName().isEmpty() ? control.metaObject()->className() : control.objectName();
+}
+
+} // namespace
+
+QStringList MissingAccessKeys(const QWidget& window)
+{
+    QStringList missing;
+    std::map<QKeySequence, QStringList> owners;
+    const auto keyOf = [&](const QWidget& control, const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            missing += NameOf(control);
+        else
+            owners[key] += NameOf(control);
+    };
+    const auto shown = [&](const QWidget& control) { return control.isVisibleTo(&window); };
+
+    std::map<const QWidget*, const QLabel*> labelOf;
+    for (const QLabel* const label : window.findChildren<QLabel*>()) {
+        if (label->buddy() == nullptr || !shown(*label))
+            continue;
+        if (shown(*label->buddy()))
+            labelOf[label->buddy()] = label;
+        else
+            missing += NameOf(*label) + " for a hidden " + NameOf(*label->buddy());
+    }
+    for (const QWidget* const control : window.findChildren<QWidget*>()) {
+        if (!shown(*control))
+            continue;
+        if (const auto* const button = qobject_cast<const QAbstractButton*>(control)) {
+            if (!button->text().isEmpty() && qobject_cast<QDialogButtonBox*>(button->parentWidget()) == nullptr)
+                keyOf(*button, button->text());
+        } else if (IsField(*control)) {
+            const auto label = labelOf.find(control);
+            if (label == labelOf.end())
+                missing += NameOf(*control);
+            else
+                keyOf(*control, label->second->text());
+        }
+    }
+    for (const auto& [key, controls] : owners) {
+        if (controls.size() > 1)
+            missing += key.toString() + " for " + controls.join(" and ");
+    }
+    return missing;
 }

@@ -36,6 +36,10 @@ void Choose(QWidget& window, const QString& name, const QString& item);
 /// by its name, or when it has none by its label.
 QStringList TabOrder(QWidget& window);
 
+/// What a user of the keyboard cannot reach with Alt: each shown button (but those of a button box) and each
+/// shown field without an access key of its own or on a label before it, and each key that two of them share.
+QStringList MissingAccessKeys(const QWidget& window);
+
 /// The item at this path of labels, or null; ampersands do not count.
 QAction* FindItem(const QMenu& menu, const QStringList& path);
 /// Opens the submenus on the path and chooses the item at its end.

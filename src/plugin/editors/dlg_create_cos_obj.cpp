@@ -28,16 +28,16 @@ KindTexts TextsFor(ObjectKind kind)
     switch (kind) {
     case ObjectKind::Null:
     case ObjectKind::Boolean: break;
-    case ObjectKind::Integer: return {.valueLabel = "Integer Value:"};
-    case ObjectKind::Fixed: return {.valueLabel = "Fixed Value:"};
-    case ObjectKind::Name: return {.valueLabel = "Name Value:"};
+    case ObjectKind::Integer: return {.valueLabel = "Integer &Value:"};
+    case ObjectKind::Fixed: return {.valueLabel = "Fixed &Value:"};
+    case ObjectKind::Name: return {.valueLabel = "Name &Value:"};
     case ObjectKind::String: return {.dataLabel = "&String Data:"};
     case ObjectKind::Stream: return {.dataLabel = "&Stream Data:"};
     case ObjectKind::Dict: return {.hint = "Add Entries to the Dictionary with the \"Add\" Menu Option"};
     case ObjectKind::Array:
-        return {.valueLabel = "# of Entries:", .hint = "Add Entries to the Array with the \"Add\" Menu Option"};
+        return {.valueLabel = "# of &Entries:", .hint = "Add Entries to the Array with the \"Add\" Menu Option"};
     case ObjectKind::Reference:
-        return {.valueLabel = "Object ID#:",
+        return {.valueLabel = "Object &ID#:",
                 .hint = "The Object ID Number for an indirect object \nappears in the Info View when that object is "
                         "selected."};
     }
@@ -73,7 +73,9 @@ void DlgCreateCosObj::OnInitDialog()
     m_ui->IDC_INDEX->setVisible(m_bArrayMode);
     m_ui->IDC_REPLACE->setVisible(m_bArrayMode);
     if (m_bArrayMode) {
-        m_ui->IDC_NAME_LABEL->setText("Array Index:");
+        // Not "&Array", which Advanced... has.
+        m_ui->IDC_NAME_LABEL->setText("Array In&dex:");
+        m_ui->IDC_NAME_LABEL->setBuddy(m_ui->IDC_INDEX);
         QStringList positions{"EOL"};
         for (std::int32_t i = 0; i < m_nCount; ++i)
             positions << Format("[%d]", i);

@@ -2,6 +2,8 @@
 #include "plugin/model/container_nodes.h"
 #include "plugin/shell/application.h"
 
+#include <QComboBox>
+
 namespace {
 
 enum class Placing : bool { Insert, Replace };
@@ -191,6 +193,24 @@ TEST_F(AddEntry, TabGoesToThePlaceAndTheValueBeforeTheOptions)
         PressCancel(dialog);
     });
     EXPECT_FALSE(node->AddEntry());
+}
+
+TEST_F(AddEntry, EveryFieldOfEveryTypeHasAnAccessKey)
+{
+    for (const char* const container : {"<< >>", "[1 2]"}) {
+        Open(container);
+        dialogs.Expect<DlgCreateCosObj>([&](QDialog& dialog) {
+            const QComboBox& types = Find<QComboBox>(dialog, "IDC_TYPE");
+            for (int type = 0; type < types.count(); ++type) {
+                Choose(dialog, "IDC_TYPE", types.itemText(type));
+                // The boolean's check box is captioned with the value, TRUE or FALSE.
+                EXPECT_THAT(MissingAccessKeys(dialog), testing::IsSubsetOf({"IDC_BOOLEAN"}))
+                    << container << ' ' << types.itemText(type).toStdString();
+            }
+            PressCancel(dialog);
+        });
+        EXPECT_FALSE(node->AddEntry());
+    }
 }
 
 // Where elements are left out, the new one may be among them; the marker counts it then.

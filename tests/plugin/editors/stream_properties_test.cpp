@@ -262,6 +262,16 @@ TEST_F(StreamProperties, ParametersAreAddedEditedRenamedAndDeleted)
               "<< /DecodeParms << /B -7 /BlackIs1 true /K 1 >> /Filter /CCITTFaxDecode /Length 0 >>");
 }
 
+TEST_F(StreamProperties, EveryControlHasAnAccessKeyOfItsOwn)
+{
+    STREAMPARAMS params = ReadStream("/Filter /FlateDecode /DecodeParms << /Predictor 12 >>");
+    EditProperties(params, [](QDialog& dialog) {
+        Press(dialog, "IDC_SOURCE_FILE");
+        EXPECT_THAT(MissingAccessKeys(dialog), testing::IsEmpty());
+        Press(dialog, "IDC_SOURCE_LOCAL");
+    });
+}
+
 TEST_F(StreamProperties, JpegEncodingIsSeededFromTheImageAndChecked)
 {
     STREAMPARAMS params =

@@ -177,6 +177,18 @@ TEST_F(StreamSaving, TheIconIsAScriptWithThePickedColoursTransparent)
     EXPECT_FALSE(IsModified());
 }
 
+TEST_F(StreamSaving, EveryFormHasAnAccessKeyOfItsOwn)
+{
+    OpenImage();
+    Look([&](QDialog& editor) {
+        dialogs.Expect<CDlgSaveAsType>([](QDialog& dialog) {
+            EXPECT_THAT(MissingAccessKeys(dialog), IsEmpty());
+            PressCancel(dialog);
+        });
+        Press(editor, "IDC_SAVE");
+    });
+}
+
 TEST_F(StreamSaving, AnIconThatCannotBeDrawnIsNotWritten)
 {
     OpenStream("/Subtype /Form", "");
@@ -195,7 +207,10 @@ TEST_F(StreamSaving, ThePickerAddsRemovesAndPreviewsColours)
     ExportIcon([](QDialog& dialog) {
         const std::vector<QRgb>& colors = static_cast<CDlgColorPicker&>(dialog).GetMask().colors;
         auto& view = Find<CMVImageCtrl>(dialog);
-        const auto shownAt = [&](int x) { return view.viewport()->grab().toImage().pixelColor(PointOf(view, x)); };
+        const auto shownAt = [&](int x) {
+            const QImage shown = view.viewport()->grab().toImage();
+            return shown.pixelColor(PointOf(view, x) * shown.devicePixelRatio());
+        };
 
         ClickPixel(view, 0);
         Press(dialog, "IDC_PICK_ADD");

@@ -51,6 +51,18 @@ TEST_F(StreamViews, OpenAsTheKindOfStreamAndThePreferenceSay)
     EXPECT_FALSE(IsModified());
 }
 
+TEST_F(StreamViews, EveryButtonHasAnAccessKeyOfItsOwnInEachView)
+{
+    OpenStream(kForm, "0 0 20 20 re f");
+    Look([&](QDialog& editor) {
+        for (const char* const view : {"IDC_VIEW_RENDERED", "IDC_VIEW_TEXT"}) {
+            Press(editor, view);
+            // The pane is the first stop of Tab.
+            EXPECT_THAT(MissingAccessKeys(editor), IsSubsetOf({"TextView"})) << view;
+        }
+    });
+}
+
 TEST_F(StreamViews, TextShowsZerosAndTheDumpFollowsTheWidth)
 {
     const QByteArray data = QByteArray("a\0\xE9", 3) + QByteArray(97, 'b');
@@ -96,25 +108,31 @@ TEST_F(StreamViews, ThePictureFollowsZoomAndBackground)
     OpenStream(kForm, "1 0 0 rg 0 0 20 20 re f");
     Look([&](QDialog& editor) {
         const PictureView& picture = PaneOf(editor).Picture();
+        // Sizes are in the units of the view; a dense screen gets as many more pixels as it has.
+        const auto pixels = [&](QSize size) { return size * editor.devicePixelRatio(); };
+        const auto colorAt = [&](int x, int y) {
+            return picture.GetImage().pixelColor(QPoint(x, y) * editor.devicePixelRatio());
+        };
         auto& zoom = Find<QSlider>(editor, "IDC_ZOOM");
         zoom.setSliderDown(true);
         zoom.setValue(1400);
-        EXPECT_EQ(picture.GetImage().size(), QSize(40, 20));
+        EXPECT_EQ(picture.GetImage().size(), pixels({40, 20}));
         zoom.setSliderDown(false);
-        EXPECT_EQ(picture.GetImage().size(), QSize(80, 40));
+        EXPECT_EQ(picture.GetImage().size(), pixels({80, 40}));
+        EXPECT_EQ(picture.GetImage().deviceIndependentSize(), QSizeF(80, 40));
         QTest::keyClick(&Find(editor, "IDC_SAVE"), Qt::Key_Minus, Qt::ControlModifier);
         EXPECT_EQ(zoom.value(), 1350);
 
         Press(editor, "IDC_BKGND_BLACK");
-        EXPECT_EQ(picture.GetImage().pixelColor(70, 5), Qt::black);
+        EXPECT_EQ(colorAt(70, 5), Qt::black);
         Press(editor, "IDC_BKGND_CUSTOM");
         dialogs.Expect<QColorDialog>([](QColorDialog& colors) {
             colors.setCurrentColor(Qt::green);
             PressOk(colors);
         });
         Press(editor, "IDC_BKGND_COLOR");
-        EXPECT_EQ(picture.GetImage().pixelColor(70, 5), Qt::green);
-        EXPECT_EQ(picture.GetImage().pixelColor(5, 5), Qt::red);
+        EXPECT_EQ(colorAt(70, 5), Qt::green);
+        EXPECT_EQ(colorAt(5, 5), Qt::red);
     });
     EXPECT_EQ(g_streamEditorBkGndSel, Background::Custom);
 }

@@ -220,6 +220,7 @@ TEST_F(ValueEditing, AnnotationFlagsKeepTheBitsThatHaveNoBox)
         PressLabel(dialog, "(0x02) Hidden");
         PressLabel(dialog, "(0x80) Locked");
         EXPECT_EQ(TextOf(dialog, "IDC_VALUE"), "380");
+        EXPECT_THAT(MissingAccessKeys(dialog), testing::IsEmpty());
     }));
     EXPECT_TRUE(Saved().contains("/F 896 "));
 }

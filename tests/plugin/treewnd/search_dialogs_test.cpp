@@ -95,6 +95,17 @@ TEST_F(SearchDialogs, SearchesByTheNumberOfTheClickedNode)
     EXPECT_FALSE(IsModified());
 }
 
+TEST_F(SearchDialogs, EveryOptionHasAnAccessKeyOfItsOwn)
+{
+    const TreeDriver tree = OpenWith({});
+    dialogs.Expect<CDlgFindObject>([](auto& dialog) {
+        // Each field is chosen with the radio button before it.
+        EXPECT_THAT(MissingAccessKeys(dialog), UnorderedElementsAreArray({"IDC_ID", "IDC_TEXT", "IDC_LEVELS"}));
+        PressCancel(dialog);
+    });
+    tree.RunCommand("", kFind);
+}
+
 TEST_F(SearchDialogs, OptionsTakeEffectAndAreProposedAgain)
 {
     const TreeDriver tree = OpenWith("/A (HAY) /Deep [[(hay)]] /Name /hay /Outlines (hay)");

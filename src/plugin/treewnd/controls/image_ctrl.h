@@ -30,6 +30,8 @@ Q_SIGNALS:
 protected:
     QImage ImageToPaint() const override;
     QCursor IdleCursor() const override { return CursorOf(ActiveMode()); }
+    /// A colour is picked from the pixels of the image itself, which a denser rendering would blend.
+    double RenderScale() const override { return 1.0; }
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -96,7 +96,9 @@ void PictureView::Rerender()
     m_nZoomBase = m_nZoom;
     if (CPDFNodeCos* const node = m_node) {
         const CWaitCursor wait;
-        m_rendering = RenderNode(*node, static_cast<double>(m_nZoom) / m_nDefaultZoom, m_background);
+        const double scale = RenderScale();
+        m_rendering = RenderNode(*node, scale * m_nZoom / m_nDefaultZoom, m_background);
+        m_rendering.image.setDevicePixelRatio(scale);
     }
 
     // A picture that was zoomed to less than a pixel comes back at a larger zoom.
@@ -215,7 +217,7 @@ void PictureView::resizeEvent(QResizeEvent*)
 
 QSize PictureView::ShownSize() const
 {
-    return GetImage().size() * (static_cast<double>(m_nZoom) / m_nZoomBase);
+    return (GetImage().deviceIndependentSize() * (static_cast<double>(m_nZoom) / m_nZoomBase)).toSize();
 }
 
 /// In the viewport, and centred in a direction in which it fits.

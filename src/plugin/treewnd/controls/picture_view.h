@@ -49,7 +49,8 @@ public:
     /// From now on the slider sets the zoom, and follows the zoom keys.
     void AttachZoomSlider(QSlider& slider);
 
-    /// The picture with its background; null when none is shown.
+    /// The picture with its background; null when none is shown. It has the screen's pixels, so its
+    /// deviceIndependentSize is the size that it is shown at, before any stretch.
     const QImage& GetImage() const { return m_rendering.image; }
     /// Whether the zoom has changed since the picture was rendered.
     bool IsStretched() const { return m_nZoom != m_nZoomBase; }
@@ -67,6 +68,8 @@ Q_SIGNALS:
 protected:
     /// What is painted in the picture's place; it must have the size of GetImage.
     virtual QImage ImageToPaint() const { return GetImage(); }
+    /// Pixels of the rendering for each unit of the view: by default the screen's, so that it is sharp.
+    virtual double RenderScale() const { return devicePixelRatioF(); }
     /// The cursor while nothing is being dragged.
     virtual QCursor IdleCursor() const { return Qt::OpenHandCursor; }
     void UpdateCursor();
