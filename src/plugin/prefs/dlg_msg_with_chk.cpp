@@ -7,7 +7,19 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
+
+/// The check box sits beside YES and NO, which have access keys: it takes its first letter.
+QString WithAccessKey(QString text)
+{
+    text.replace('&', "&&");
+    const auto letter = std::ranges::find_if(text, [](QChar each) { return each.isLetter(); });
+    if (letter != text.end())
+        text.insert(letter - text.begin(), '&');
+    return text;
+}
 
 DialogResult Warn(StringId id, int variant, bool yesNo, DefaultAnswer defaultAnswer)
 {
@@ -41,7 +53,7 @@ void CDlgMsgWithChk::OnInitDialog()
     }
     m_ui->IDC_MSG_ICON->setVisible(m_bShowIcon);
     m_ui->IDC_MSG_TEXT->setText(m_strMessage);
-    m_ui->IDC_MSG_CHECK->setText(m_strCheckText);
+    m_ui->IDC_MSG_CHECK->setText(WithAccessKey(m_strCheckText));
     m_ui->IDC_MSG_CHECK->setChecked(m_bChecked);
     m_ui->IDC_MSG_CHECK->setVisible(m_bShowCheck);
 

@@ -2,6 +2,8 @@
 #include "plugin/shell/application.h"
 #include "support/plug_in_test.h"
 
+#include <QAbstractButton>
+#include <QKeySequence>
 #include <QTest>
 
 namespace {
@@ -53,6 +55,27 @@ TEST_F(ConfirmationBox, TheCheckSwitchesOffOneRowWhichThenLetsTheOperationGoOn)
     answer("YES", false);
     EXPECT_TRUE(AskToContinue(IDS_WARN_UNICODE_TO_ANSI));
     EXPECT_TRUE(theApp.IsWarningEnabled(IDS_WARN_UNICODE_TO_ANSI, 0));
+}
+
+TEST_F(ConfirmationBox, TheCheckBoxHasAnAccessKeyOfItsOwnBesideYesAndNo)
+{
+    const struct {
+        const char* text;
+        const char* key;
+    } cases[] = {{"Don't show this dialog again.", "Alt+D"}, {"& more", "Alt+M"}};
+    for (const auto& each : cases) {
+        CDlgMsgWithChk box;
+        box.m_bYesNo = true;
+        box.m_strCheckText = each.text;
+        dialogs.Expect([&](QDialog& dialog) {
+            QStringList keys;
+            for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+                keys += QKeySequence::mnemonic(button->text()).toString();
+            EXPECT_THAT(keys, testing::UnorderedElementsAre(each.key, "Alt+Y", "Alt+N")) << each.text;
+            PressLabel(dialog, "NO");
+        });
+        box.DoModal();
+    }
 }
 
 } // namespace
