@@ -26,6 +26,8 @@ protected:
         AcroView::AddButton(AcroView::NewToolBar("Test:Bar", "Title"), button, false, nullptr);
         return bench.ToolButton("Test:Button");
     }
+
+    bool flag = false; ///< The button's mark, asked for as long as the viewer lasts.
 };
 
 TEST_F(Commands, MenuGoesWhereItIsPutAndShowsOnceItHasAnItem)
@@ -50,7 +52,6 @@ TEST_F(Commands, MenuGoesWhereItIsPutAndShowsOnceItHasAnItem)
 TEST_F(Commands, PredicatesFollowCommandsAndTheActiveDocument)
 {
     const DocRef doc = bench.OpenBytes(Pdf());
-    bool flag = false;
     QAction& button = AddButton({[](void* data) { *static_cast<bool*>(data) ^= true; }}, &flag);
     QAction& item = AddItem("Prefs", {});
     button.trigger();
