@@ -84,6 +84,12 @@ TEST_F(TreeWindow, WorksFromTheKeyboard)
     QApplication::sendEvent(&tree.Tree(), &menuKey);
     QApplication::processEvents();
     EXPECT_EQ(theApp.m_clipKey, "Type");
+
+    theApp.m_clipKey.clear();
+    dialogs.ExpectMenu({"Copy CosObj"});
+    QTest::keyClick(&tree.Tree(), Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(theApp.m_clipKey, "Type");
 }
 
 TEST_F(TreeWindow, DeepNodeIsScrolledIntoViewSideways)

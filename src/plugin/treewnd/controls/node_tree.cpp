@@ -90,6 +90,8 @@ void NodeTree::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Asterisk && currentIndex().isValid())
         expand(currentIndex());
+    else if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)
+        RequestMenuForCurrent(mapToGlobal(QPoint()));
     else
         QTreeWidget::keyPressEvent(event);
 }
@@ -108,11 +110,18 @@ void NodeTree::mouseMoveEvent(QMouseEvent* event)
 
 void NodeTree::contextMenuEvent(QContextMenuEvent* event)
 {
-    const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
-    QTreeWidgetItem* const item = byMouse ? itemAt(event->pos()) : currentItem();
-    if (item != nullptr && !byMouse)
-        scrollTo(currentIndex());
+    if (event->reason() != QContextMenuEvent::Mouse)
+        return RequestMenuForCurrent(event->globalPos());
+    QTreeWidgetItem* const item = itemAt(event->pos());
     Q_EMIT MenuRequested(item, item != nullptr ? viewport()->mapToGlobal(EndOfText(*item)) : event->globalPos());
+}
+
+void NodeTree::RequestMenuForCurrent(QPoint withoutItem)
+{
+    QTreeWidgetItem* const item = currentItem();
+    if (item != nullptr)
+        scrollTo(currentIndex());
+    Q_EMIT MenuRequested(item, item != nullptr ? viewport()->mapToGlobal(EndOfText(*item)) : withoutItem);
 }
 
 QPoint NodeTree::EndOfText(const QTreeWidgetItem& item) const

@@ -19,13 +19,13 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 Q_SIGNALS:
-    /// By the mouse or the menu key. The item is null on empty space; the position is on the screen.
+    /// By the mouse, the menu key or Shift+F10. The item is null on empty space; the position is on the screen.
     void MenuRequested(QTreeWidgetItem* item, QPoint position);
 
 protected:
     int sizeHintForColumn(int column) const override;
     void changeEvent(QEvent* event) override;
-    /// "*" expands the current item alone.
+    /// "*" expands the current item alone; Shift+F10 asks for the menu as the menu key does.
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -35,6 +35,8 @@ private:
     class RowDelegate;
 
     QPoint EndOfText(const QTreeWidgetItem& item) const;
+    /// Of the current item, shown; the position is used when there is none.
+    void RequestMenuForCurrent(QPoint withoutItem);
 
     RowDelegate* m_delegate;
 };
