@@ -161,6 +161,30 @@ void ChooseItem(QMenu& menu, const QStringList& path)
 
 namespace {
 
+void ListChoosable(const QMenu& menu, const QStringList& path, std::vector<QStringList>& items)
+{
+    for (const QAction* const item : menu.actions()) {
+        if (!item->isVisible() || !item->isEnabled() || item->isSeparator())
+            continue;
+        const QStringList here = path + QStringList{item->text()};
+        if (item->menu() != nullptr)
+            ListChoosable(*item->menu(), here, items);
+        else
+            items.push_back(here);
+    }
+}
+
+} // namespace
+
+std::vector<QStringList> ChoosableItems(const QMenu& menu)
+{
+    std::vector<QStringList> items;
+    ListChoosable(menu, {}, items);
+    return items;
+}
+
+namespace {
+
 bool IsField(const QWidget& control)
 {
     const QWidget* const parent = control.parentWidget();

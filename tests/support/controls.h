@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <stdexcept>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -44,3 +45,5 @@ QStringList MissingAccessKeys(const QWidget& window);
 QAction* FindItem(const QMenu& menu, const QStringList& path);
 /// Opens the submenus on the path and chooses the item at its end.
 void ChooseItem(QMenu& menu, const QStringList& path);
+/// The paths of labels of every item that ChooseItem can choose, through the submenus, in the menu's order.
+std::vector<QStringList> ChoosableItems(const QMenu& menu);

@@ -68,19 +68,6 @@ bool IsContainer(const CPDFNodeCos& node)
     return node.GetCosType() == CosType::Dict || node.GetCosType() == CosType::Array;
 }
 
-void ListCommands(const QMenu& menu, const QStringList& path, std::vector<QStringList>& commands)
-{
-    for (const QAction* const item : menu.actions()) {
-        if (item->isSeparator() || !item->isEnabled())
-            continue;
-        const QStringList here = path + QStringList{item->text()};
-        if (item->menu() != nullptr)
-            ListCommands(*item->menu(), here, commands);
-        else
-            commands.push_back(here);
-    }
-}
-
 void ClickArrow(const TreeDriver& tree, CPDFNodeCos& node)
 {
     node.EnsureVisible();
@@ -187,8 +174,7 @@ void RunNodeCommand(Walk& walk)
     const TreeDriver tree = TreeOfSome(walk);
     CPDFNodeCos& node = PickNode(walk, tree);
     tree.OpenMenu(node, [&](QMenu& menu) {
-        std::vector<QStringList> commands;
-        ListCommands(menu, {}, commands);
+        const std::vector<QStringList> commands = ChoosableItems(menu);
         if (commands.empty())
             throw std::runtime_error("no command is enabled");
         const QStringList& command = walk.Pick(commands);

@@ -86,19 +86,6 @@ std::vector<Control*> Usable(const QDialog& dialog)
     return found;
 }
 
-void ListLeaves(const QMenu& menu, const QStringList& path, std::vector<QStringList>& leaves)
-{
-    for (const QAction* const item : menu.actions()) {
-        if (!item->isVisible() || !item->isEnabled() || item->isSeparator())
-            continue;
-        const QStringList here = path + QStringList{item->text()};
-        if (item->menu() != nullptr)
-            ListLeaves(*item->menu(), here, leaves);
-        else
-            leaves.push_back(here);
-    }
-}
-
 } // namespace
 
 void User::Answer(QWidget& window)
@@ -149,8 +136,7 @@ void User::AnswerFile(QFileDialog& dialog)
 
 void User::AnswerMenu(QMenu& menu)
 {
-    std::vector<QStringList> leaves;
-    ListLeaves(menu, {}, leaves);
+    const std::vector<QStringList> leaves = ChoosableItems(menu);
     if (leaves.empty() || m_walk.Chance(kLeaveMenu)) {
         menu.close();
         return;
