@@ -110,17 +110,21 @@ void NodeTree::mouseMoveEvent(QMouseEvent* event)
 
 void NodeTree::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (event->reason() != QContextMenuEvent::Mouse)
-        return RequestMenuForCurrent(event->globalPos());
-    QTreeWidgetItem* const item = itemAt(event->pos());
-    Q_EMIT MenuRequested(item, item != nullptr ? viewport()->mapToGlobal(EndOfText(*item)) : event->globalPos());
+    if (event->reason() == QContextMenuEvent::Mouse)
+        RequestMenu(itemAt(event->pos()), event->globalPos());
+    else
+        RequestMenuForCurrent(event->globalPos());
 }
 
 void NodeTree::RequestMenuForCurrent(QPoint withoutItem)
 {
-    QTreeWidgetItem* const item = currentItem();
-    if (item != nullptr)
+    if (currentItem() != nullptr)
         scrollTo(currentIndex());
+    RequestMenu(currentItem(), withoutItem);
+}
+
+void NodeTree::RequestMenu(QTreeWidgetItem* item, QPoint withoutItem)
+{
     Q_EMIT MenuRequested(item, item != nullptr ? viewport()->mapToGlobal(EndOfText(*item)) : withoutItem);
 }
 

@@ -37,6 +37,8 @@ private:
     QPoint EndOfText(const QTreeWidgetItem& item) const;
     /// Of the current item, shown; the position is used when there is none.
     void RequestMenuForCurrent(QPoint withoutItem);
+    /// At the end of the item's text, or at the position when there is no item.
+    void RequestMenu(QTreeWidgetItem* item, QPoint withoutItem);
 
     RowDelegate* m_delegate;
 };
