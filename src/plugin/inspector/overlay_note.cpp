@@ -11,14 +11,10 @@ namespace {
 constexpr int kTextFlags = Qt::TextExpandTabs;
 constexpr int kFrameWidth = 1;
 
-Fixed ToFixed(double component)
-{
-    return static_cast<Fixed>(std::lround(component * kFixedOne));
-}
-
 RgbColor ToRgbColor(const QColor& color)
 {
-    return {ToFixed(color.redF()), ToFixed(color.greenF()), ToFixed(color.blueF())};
+    return {AcroSupport::FloatToFixed(color.redF()), AcroSupport::FloatToFixed(color.greenF()),
+            AcroSupport::FloatToFixed(color.blueF())};
 }
 
 } // namespace

@@ -193,5 +193,5 @@ private:
 
     bool m_placed = false; ///< The saved placement has been applied, so it may be saved again.
     bool m_disposed = false;
-    int m_runningHandlers = 0; ///< More than one while a handler waits in a dialog.
+    int m_runningHandlers = 0; ///< Above zero while a handler runs, as one does while it waits in a dialog.
 };
