@@ -32,6 +32,22 @@ int PdfBuilder::AddPage(const QByteArray& content, const QByteArray& entries)
     return m_pages.emplace_back(Add(page + ' ' + entries + " >>"));
 }
 
+int PdfBuilder::AddNestedPage(int levels, const QByteArray& content)
+{
+    const int contents = AddStream({}, content);
+    const int page = Reserve();
+    int node = kPages;
+    QByteArray parent;
+    for (int level = 1; level <= levels; ++level) {
+        const int kid = level < levels ? Reserve() : page;
+        Set(node, "<< /Type /Pages /Count 1 /Kids [" + Ref(kid) + ']' + parent + " >>");
+        parent = " /Parent " + Ref(node);
+        node = kid;
+    }
+    Set(page, "<< /Type /Page" + parent + " /MediaBox [0 0 612 792] /Contents " + Ref(contents) + " >>");
+    return page;
+}
+
 int PdfBuilder::Reserve()
 {
     return m_nextNumber++;

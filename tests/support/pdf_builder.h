@@ -24,6 +24,9 @@ public:
     int AddCompressed(const QByteArray& object);
     /// The content stream is the object just before the page. /MediaBox is 612 by 792 unless it is given.
     int AddPage(const QByteArray& content = {}, const QByteArray& entries = {});
+    /// The one page of the document, below a chain of so many /Pages nodes that each hold the next in their /Kids.
+    /// The first of them is the catalog's /Pages.
+    int AddNestedPage(int levels, const QByteArray& content);
     /// A number to refer to now, and to Set later.
     int Reserve();
 

@@ -15,6 +15,7 @@ double MeasureFirstHover(Documents& documents);
 double MeasureHoverMemory(Documents& documents);
 double MeasureSearch(Documents& documents);
 double MeasureSearchMemory(Documents& documents);
+double MeasureDeepPages(Documents& documents);
 
 // The children's work. Each answers an exit status.
 

@@ -189,6 +189,13 @@ QByteArray Web()
     return pdf.Build();
 }
 
+QByteArray NestedPages(int levels)
+{
+    PdfBuilder pdf;
+    pdf.AddNestedPage(levels, "0.5 g 20 20 60 60 re f");
+    return pdf.Build();
+}
+
 QByteArray Build(Fixture fixture)
 {
     switch (fixture) {
@@ -199,6 +206,8 @@ QByteArray Build(Fixture fixture)
     case Fixture::LongText: return LongText();
     case Fixture::CrowdedPage: return CrowdedPage();
     case Fixture::Web: return Web();
+    case Fixture::NestedPages: return NestedPages(kNestedPageLevels);
+    case Fixture::DeeplyNestedPages: return NestedPages(kDeeplyNestedPageLevels);
     }
     throw std::logic_error("No such fixture");
 }

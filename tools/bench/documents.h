@@ -14,10 +14,14 @@ enum class Fixture {
     LongText, ///< The catalog's /Text is a stream of 10 MB of text, compressed.
     CrowdedPage, ///< One page of 100,000 paths and text runs, with nothing in the square kBlankSquare.
     Web, ///< 60,000 objects linked to each other, with 20 MB of compressed stream data.
+    NestedPages, ///< One page below kNestedPageLevels /Pages nodes, each the only kid of the one before.
+    DeeplyNestedPages, ///< The same with kDeeplyNestedPageLevels.
 };
 
 inline constexpr int kContainerSize = 100'000;
 inline constexpr int kPageListSize = 10'000;
+inline constexpr int kNestedPageLevels = 1'000;
+inline constexpr int kDeeplyNestedPageLevels = 4'000;
 /// In page space: its left, bottom, right and top. Nothing is drawn there.
 inline constexpr int kBlankSquare[] = {400, 500, 600, 700};
 

@@ -49,6 +49,9 @@ constexpr Benchmark kBenchmarks[] = {
     {"search", 2, &MeasureSearch},
     // The growth of the peak of memory in both.
     {"search-memory", 2, &MeasureSearchMemory},
+    // A click on the page of a tree of 4,000 nested /Pages nodes, against the same with 1,000: a cost in proportion
+    // to the depth gives 4.
+    {"deep-pages", 5, &MeasureDeepPages},
 };
 
 /// False when the ratio is over its bound.

@@ -205,6 +205,7 @@ void NavigateToHit(const CContentHit& hit, HitTarget target, PaintSides side)
     Destination destination;
     const std::optional<HostError> error = Attempt([&] {
         if (CPDFVKView* const view = ShowTreeWindow(AcroView::DocOf(AcroView::DocViewOf(hit.m_pageView)))) {
+            const SteadyDocumentScope checks; // Over the finders, and the expansions that show the node.
             destination = HitRoute(*view, hit).To(target, side);
             Arrive(*view, destination);
         }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ranges>
 #include <typeinfo>
+#include <unordered_set>
 
 class CPDFNodeCos;
 class CPDFNodeUnknown;
@@ -18,6 +19,21 @@ struct StaleCheck {
 
     Status status = Status::Valid;
     CPDFNodeCos* node = nullptr; ///< When stale: the highest node whose entry no longer matches. Never the root.
+};
+
+/// While one lives, the document does not change, so no node needs a second look: a node found valid, and every
+/// node above it, stay valid, and children brought in line with their object stay so, until the outermost scope
+/// ends. The finders and expansions of one command then cost time in proportion to the depth of the tree, not to
+/// its square.
+class SteadyDocumentScope {
+public:
+    SteadyDocumentScope();
+    ~SteadyDocumentScope();
+    SteadyDocumentScope(const SteadyDocumentScope&) = delete;
+    SteadyDocumentScope& operator=(const SteadyDocumentScope&) = delete;
+
+private:
+    bool m_isOutermost;
 };
 
 /// The node of one COS object, which it shows and never destroys. Texts are made anew on every call. Host errors
@@ -52,7 +68,8 @@ public:
     bool IsAncestorObject(CosObj object) const;
     /// A container that repeats an ancestor, or is keyed "Parent". The tree does not follow it.
     bool IsAncestorRef() const { return m_ancestorRef; }
-    /// Checks every step from the catalog down to this node against the document. Never raises.
+    /// Checks every step from the catalog down to this node against the document, but for those that a
+    /// SteadyDocumentScope knows to be valid. Never raises.
     StaleCheck FindStaleNode();
 
     // What the user may do: the node's own capabilities, as far as the permission word grants them.
@@ -90,7 +107,8 @@ public:
     bool BuildChildren(bool force = false);
     /// Builds them only when they are not built.
     bool EnsureChildren() { return m_childrenBuilt || BuildChildren(); }
-    /// Gives a container that is not built the child that makes the tree offer to expand it.
+    /// Gives a container that is not built the child that makes the tree offer to expand it. The widget shows
+    /// no row for it.
     void AddPlaceholderChild();
     /// Among the children that there are.
     virtual CPDFNodeCos* FindChild(const QString& key);
@@ -138,6 +156,7 @@ protected:
     virtual bool ValidateChild(CPDFNodeCos& child);
     /// A last child that stands for no object and only tells something.
     CPDFNodeUnknown& AddMarkerChild(const QString& key);
+    std::unique_ptr<CPDFNodeUnknown> MakeMarker(const QString& key);
 
     /// The label's "I:" before the type label of an indirect object.
     QString MarkedTypeLabel() const;
@@ -152,6 +171,10 @@ private:
     bool IsGranted(Capabilities capability) const;
     bool IsGrantedOrAllAllowed(Capabilities capability) const;
     void BuildOwnChildren(bool force, std::vector<CPDFNodeCos*>& pending);
+    bool IsKnownValid() const;
+    bool IsKnownReconciled() const;
+    /// Whether an indirect object of the number is shown by a node from this checkpoint up to the one above it.
+    bool SegmentHasNumber(std::int32_t number) const;
 
     CosObj m_cosObj;
     CosType m_cosType;
@@ -161,6 +184,18 @@ private:
     bool m_ancestorRef = false;
     bool m_childrenBuilt = false;
     bool m_hexMode = false;
+    std::uint64_t m_validInScope = 0; ///< The SteadyDocumentScope that found it valid.
+    std::uint64_t m_reconciledInScope = 0; ///< The one that brought its children in line.
+
+    // Looking for an ancestor that shows an object would walk the whole way up from each node. Every so many levels
+    // a checkpoint learns, when first asked, which object numbers the nodes of its stretch show.
+    int m_depth = 0;
+    CPDFNodeCos* m_checkpointAbove = nullptr; ///< The nearest ancestor at a checkpoint's depth.
+    struct Segment {
+        std::uint64_t renumbering = 0; ///< Of the nodes above, when it was taken.
+        std::unordered_set<std::int32_t> numbers;
+    };
+    mutable std::unique_ptr<Segment> m_segment;
 };
 
 /// The node when its class is this very one, not one derived from it; else null.

@@ -51,9 +51,11 @@ CMVNode::~CMVNode()
     if (m_alive)
         *m_alive = false;
 
-    // A child's item has been taken out by its parent already.
+    // A child's item has been taken out by its parent already. Taking a row costs the widget time for each
+    // expanded row times its depth, and nothing once they are collapsed.
     if (QTreeWidget* const tree = GetTree()) {
         const QSignalBlocker quiet(tree);
+        tree->collapseAll();
         tree->takeTopLevelItem(tree->indexOfTopLevelItem(m_item));
     }
     DestroyDescendants();
@@ -106,9 +108,25 @@ void CMVNode::AddChild(std::unique_ptr<CMVNode> child, int index)
     Q_ASSERT(child->m_pParent == this);
     if (index < 0 || index > GetChildCount())
         index = GetChildCount();
+    if (HasRowlessChild())
+        index = std::max(index, 1);
     CMVNode& added = **m_children.insert(m_children.begin() + index, std::move(child));
     if (m_item != nullptr)
-        m_item->insertChild(index, added.MakeItems());
+        m_item->insertChild(RowOf(index), added.MakeItems());
+}
+
+void CMVNode::AddRowlessChild(std::unique_ptr<CMVNode> child)
+{
+    Q_ASSERT(child->m_pParent == this && m_children.empty());
+    child->m_hasRow = false;
+    m_children.push_back(std::move(child));
+    if (m_item != nullptr)
+        m_item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
+
+int CMVNode::RowOf(int index) const
+{
+    return HasRowlessChild() ? index - 1 : index;
 }
 
 void CMVNode::AppendChildren(NodeList children)
@@ -147,7 +165,10 @@ void CMVNode::DeleteChildrenFrom(int first)
         const QSignalBlocker quiet(GetTree());
         if (ChildHoldingCurrentItem() != nullptr)
             GetTree()->setCurrentItem(m_item);
-        m_item->takeChildren();
+        if (HasRowlessChild())
+            m_item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        if (m_item->childCount() > 0)
+            m_item->takeChildren();
         m_children.clear();
     }
     while (GetChildCount() > first)
@@ -170,9 +191,13 @@ void CMVNode::TakeChildItem(int index)
     if (m_item == nullptr)
         return;
     const QSignalBlocker quiet(GetTree());
+    if (!m_children[index]->m_hasRow) {
+        m_item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        return;
+    }
     if (ChildHoldingCurrentItem() == m_children[index].get())
         GetTree()->setCurrentItem(m_item);
-    m_item->takeChild(index);
+    m_item->takeChild(RowOf(index));
 }
 
 CMVNode* CMVNode::ChildHoldingCurrentItem() const
@@ -194,6 +219,10 @@ CMVNode::Item* CMVNode::MakeItems()
         const CMVNode* const node = pending.back();
         pending.pop_back();
         for (const std::unique_ptr<CMVNode>& child : node->m_children) {
+            if (!child->m_hasRow) {
+                node->m_item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+                continue;
+            }
             node->m_item->addChild(new Item(*child));
             pending.push_back(child.get());
         }
@@ -251,8 +280,12 @@ bool CMVNode::ExpandAncestors()
     for (CMVNode* node = m_pParent; node != nullptr; node = node->m_pParent)
         ancestors.push_back(node);
 
+    // From the nearest up: the widget only notes an expansion under a collapsed row, and lays out all the rows
+    // below at the last one. Top down, it would lay them out and count them again at each.
     const NodePtr<CMVNode> self = this;
-    for (CMVNode* const ancestor : ancestors | std::views::reverse) {
+    for (CMVNode* const ancestor : ancestors) {
+        if (ancestor->IsExpanded())
+            continue;
         ancestor->CMVNode::Expand();
         if (!self)
             return false;
@@ -271,9 +304,9 @@ std::vector<CMVNode*> CMVNode::ExpandedChildren() const
     std::vector<CMVNode*> expanded;
     if (const QTreeWidget* const tree = GetTree()) {
         const QModelIndex parent = tree->indexFromItem(m_item);
-        for (int row = 0; row < GetChildCount(); ++row) {
-            if (tree->isExpanded(tree->model()->index(row, 0, parent)))
-                expanded.push_back(m_children[row].get());
+        for (int index = HasRowlessChild() ? 1 : 0; index < GetChildCount(); ++index) {
+            if (tree->isExpanded(tree->model()->index(RowOf(index), 0, parent)))
+                expanded.push_back(m_children[index].get());
         }
     }
     return expanded;

@@ -38,6 +38,10 @@ public:
 
     /// The child must have been made with this node as its parent. Any index out of range appends it.
     void AddChild(std::unique_ptr<CMVNode> child, int index = -1);
+    /// A first child that the widget shows no row for: only the arrow that offers to expand this node. Taking a
+    /// row away costs the widget time for each expanded row times its depth, and so, in a deep tree, far more
+    /// than the rows that replace it.
+    void AddRowlessChild(std::unique_ptr<CMVNode> child);
     /// With its subtree and their items. A node that is not a child is left alone.
     virtual void DeleteChild(const CMVNode* child);
 
@@ -101,6 +105,9 @@ private:
     void DestroyDescendants();
     void DeleteChildAt(int index);
     void TakeChildItem(int index);
+    /// The widget's row of the child at the index, which must have one.
+    int RowOf(int index) const;
+    bool HasRowlessChild() const { return !m_children.empty() && !m_children.front()->m_hasRow; }
     CMVNode* ChildHoldingCurrentItem() const;
     void AnnounceChange();
     bool ExpandAncestors();
@@ -114,6 +121,7 @@ private:
     NodeImage m_image = NODE_IMAGE_NONE;
     NodeOverlay m_overlay = NODE_OVERLAY_NONE;
     bool m_inBatch = false;
+    bool m_hasRow = true;
 };
 
 /// Points at a node without owning it, and is null once the node is gone.

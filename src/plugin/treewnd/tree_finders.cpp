@@ -114,6 +114,7 @@ CPDFNodeCos* CPDFVKView::RunFinder(CPDFNodeCos* start, bool select,
     if (start == nullptr)
         return nullptr;
     const ModifiedFlagsBracket bracket(m_pDoc);
+    const SteadyDocumentScope checks;
     const NodePtr found = search(*start);
     if (select)
         ShowNode(found);

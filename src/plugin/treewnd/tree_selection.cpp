@@ -33,6 +33,7 @@ bool CPDFVKView::ValidateNode(CPDFNodeCos* node, bool refreshText)
 
 void CPDFVKView::ShowNode(CPDFNodeCos* node)
 {
+    const SteadyDocumentScope expansions; // Each one checks its node.
     const NodePtr<CPDFNodeCos> shown = node;
     if (shown)
         shown->Select();

@@ -175,6 +175,29 @@ TEST_F(HitNavigation, SaysWhatItCannotFindAndSelectsTheNearestNode)
     EXPECT_EQ(Clicked({50, 250}), "page/Annots/[0]");
 }
 
+// Each level's node is built once, and so a click costs time in proportion to the depth.
+TEST_F(HitNavigation, AClickReachesThePageOfADeepPageTree)
+{
+    constexpr int kLevels = 3'000;
+    pdf.AddNestedPage(kLevels, "0.5 g 20 20 60 60 re f");
+    Start();
+    const auto depthOfSelected = [this] {
+        int depth = 0;
+        for (const CPDFNodeCos* node = Tree().GetSelected(); node != nullptr && !node->IsRoot();
+             node = node->GetParent())
+            ++depth;
+        return depth;
+    };
+
+    Click(kBlank);
+    ASSERT_NE(Tree().GetSelected(), nullptr);
+    EXPECT_EQ(Tree().GetSelected()->GetNodeClassName(), "Page");
+    EXPECT_EQ(depthOfSelected(), 2 * kLevels + 1); // Each level is a /Pages node and its /Kids.
+    Click(kPath);
+    EXPECT_EQ(Tree().GetSelected()->GetName(), "Contents");
+    EXPECT_EQ(depthOfSelected(), 2 * kLevels + 2);
+}
+
 TEST_F(HitNavigation, TheTreeWindowsButtonMirrorsTheTool)
 {
     AddSampler();

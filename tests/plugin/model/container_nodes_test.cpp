@@ -12,7 +12,8 @@ TEST_F(ContainerNodes, DictionaryKeepsWhatStillMatches)
 {
     Open("/D << /A 1 /B 2 /C 3 /Open << /X 1 >> /Shut << /X 1 >> >>");
     CPDFNodeCos& dict = At("D");
-    EXPECT_THAT(Rows(dict), ElementsAre("PLACEHOLDER"));
+    EXPECT_TRUE(Rows(dict).empty()); // The placeholder has no row, only the arrow.
+    EXPECT_EQ(dict.GetTreeItem()->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
     const NodePtr<CPDFNodeCos> kept = &At("D/A");
     const NodePtr<CPDFNodeCos> replaced = &At("D/B");
     At("D/Open").Expand();
