@@ -6,15 +6,26 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace host {
 namespace {
 
 constexpr int kLongestLinkChain = 40;
+
+// A temporary file is named by a random 64-bit number in base 36, whose digits are 0-9 and a-z.
+constexpr QLatin1StringView kPrefix(".vellumkit-");
+constexpr QLatin1StringView kSuffix(".tmp");
+constexpr int kBase = 36;
+constexpr qsizetype kMostDigits = 13; ///< Those of the largest such number.
+/// Another save may take a new file for a leftover before it is locked; this one then makes another.
+constexpr int kCreationAttempts = 3;
 
 Error FileError(const QString& reason)
 {
@@ -44,6 +55,74 @@ void CopyOwnership(const QString& from, const QFile& to)
     fchmod(to.handle(), status.st_mode & ACCESSPERMS);
 }
 
+QString NewName()
+{
+    return kPrefix + QString::number(QRandomGenerator::system()->generate64(), kBase) + kSuffix;
+}
+
+/// Exactly the names that NewName makes, and no others.
+bool IsTemporaryName(QStringView name)
+{
+    if (!name.startsWith(kPrefix) || !name.endsWith(kSuffix))
+        return false;
+    const QStringView digits = name.sliced(kPrefix.size()).chopped(kSuffix.size());
+    return !digits.isEmpty() && digits.size() <= kMostDigits
+           && std::ranges::all_of(digits, [](QChar c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+/// Whether the path still names the open file, and has not been removed or replaced.
+bool IsNamedBy(int handle, const QByteArray& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return fstat(handle, &opened) == 0 && lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev
+           && opened.st_ino == named.st_ino;
+}
+
+/// A save holds the lock on its temporary file until the file is renamed or removed, and the lock ends with the
+/// process. So a temporary file that can be locked is what a killed save left, and no running save needs it.
+/// The lock is taken with flock, which belongs to one opening of the file: a POSIX lock would already be dropped
+/// when the check that opens the saved file again closes its own descriptor.
+void RemoveIfLeftOver(const QByteArray& path)
+{
+    const int handle = open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    struct stat status {};
+    if (fstat(handle, &status) == 0 && S_ISREG(status.st_mode) && flock(handle, LOCK_EX | LOCK_NB) == 0
+        && IsNamedBy(handle, path))
+        unlink(path.constData());
+    close(handle);
+}
+
+/// Removes what killed saves left in the folder. Whatever goes wrong here is no reason to refuse the save.
+void RemoveLeftovers(const QDir& folder)
+{
+    const QStringList candidates =
+        folder.entryList({kPrefix + '*' + kSuffix}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : candidates) {
+        if (IsTemporaryName(name))
+            RemoveIfLeftOver(QFile::encodeName(folder.filePath(name)));
+    }
+}
+
+/// A new file in the folder, locked, and private when the target exists: it takes the target's permissions later.
+std::unique_ptr<QFile> CreateLocked(const QDir& folder, bool isPrivate)
+{
+    const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::NewOnly;
+    for (int attempt = 0; attempt < kCreationAttempts; ++attempt) {
+        auto file = std::make_unique<QFile>(folder.filePath(NewName()));
+        if (!(isPrivate ? file->open(mode, QFile::ReadOwner | QFile::WriteOwner) : file->open(mode)))
+            throw FileError(file->errorString());
+        // Between the two steps another save may have taken the file for a leftover. If it holds the lock it
+        // removes the file once this one lets go; if it has already removed it, the name is gone.
+        if (flock(file->handle(), LOCK_EX | LOCK_NB) == 0
+            && IsNamedBy(file->handle(), QFile::encodeName(file->fileName())))
+            return file;
+    }
+    throw FileError(qt_error_string(EAGAIN));
+}
+
 } // namespace
 
 ReplacementFile::ReplacementFile(const QString& target) : m_target(FollowLinks(target))
@@ -54,17 +133,14 @@ ReplacementFile::ReplacementFile(const QString& target) : m_target(FollowLinks(t
     if (info.exists() && !info.isWritable())
         throw FileError("The file is read-only");
 
-    const QString name = QString(".vellumkit-%1.tmp").arg(QRandomGenerator::system()->generate64(), 0, 36);
-    m_file = std::make_unique<QFile>(info.dir().filePath(name));
-    const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::NewOnly;
-    if (!(info.exists() ? m_file->open(mode, QFile::ReadOwner | QFile::WriteOwner) : m_file->open(mode)))
-        throw FileError(m_file->errorString());
+    RemoveLeftovers(info.dir());
+    m_file = CreateLocked(info.dir(), info.exists());
     CopyOwnership(m_target, *m_file);
 }
 
 ReplacementFile::~ReplacementFile()
 {
-    // QFile's own remove gives up when the buffered bytes cannot be written.
+    // QFile's own remove gives up when the buffered bytes cannot be written. The file is still locked here.
     if (m_file)
         QFile::remove(m_file->fileName());
 }
@@ -86,6 +162,9 @@ std::unique_ptr<QFile> ReplacementFile::Commit()
 {
     if (std::rename(QFile::encodeName(TemporaryPath()).constData(), QFile::encodeName(m_target).constData()) != 0)
         throw FileError(qt_error_string());
+    // Only now, under its new name, can nobody take it for a leftover. The document's file is held open for
+    // as long as the document, and must not stay locked against other programs.
+    flock(m_file->handle(), LOCK_UN);
     return std::move(m_file);
 }
 

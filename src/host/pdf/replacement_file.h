@@ -7,6 +7,7 @@
 namespace host {
 
 /// A temporary file beside a target, which takes the target's place in one step or else vanishes.
+/// It stays locked until then, and what a killed process left in the folder is removed before it is made.
 /// Everything here throws an Error that gives the reason.
 class ReplacementFile {
 public:

@@ -1,6 +1,9 @@
 #include "cos_fixture.h"
+#include "host/pdf/replacement_file.h"
+#include "support/printers.h"
 
 #include <QDir>
+#include <QProcess>
 
 #include <sys/resource.h>
 
@@ -264,6 +267,84 @@ TEST_F(Saving, KeepsALinkAndThePermissions)
     EXPECT_TRUE(QFileInfo(m_document->Path()).isSymLink());
     EXPECT_TRUE(ReadWholeFile(target).contains("/Edit 1"));
     EXPECT_EQ(QFile::permissions(target), permissions);
+}
+
+enum class Entry { File, LockedElsewhere, Link };
+
+struct Neighbour {
+    const char* name;
+    Entry entry;
+    bool isLeftover;
+};
+
+/// Holds the lock on a file from another process, as a save in progress there does.
+class LockHolder {
+public:
+    explicit LockHolder(const QString& path)
+    {
+        m_process.start("flock", {"--nonblock", path, "--command", "echo held; cat"});
+        m_process.waitForReadyRead();
+        m_isHolding = m_process.readAllStandardOutput() == "held\n";
+    }
+    ~LockHolder()
+    {
+        m_process.closeWriteChannel();
+        m_process.waitForFinished();
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool IsHolding() const { return m_isHolding; }
+
+private:
+    QProcess m_process;
+    bool m_isHolding = false;
+};
+
+TEST_F(Saving, RemovesWhatKilledSavesLeftBesideTheFileAndNothingElse)
+{
+    const Neighbour neighbours[] = {
+        {".vellumkit-3w5e11264sgsf.tmp", Entry::File, true}, // the largest number a save names its file by
+        {".vellumkit-0.tmp", Entry::File, true},
+        {".vellumkit-held.tmp", Entry::LockedElsewhere, false},
+        {".vellumkit-link.tmp", Entry::Link, false},
+        {".vellumkit-3w5e11264sgsf0.tmp", Entry::File, false}, // a digit more than any save's
+        {".vellumkit-.tmp", Entry::File, false},
+        {".vellumkit-ABC.tmp", Entry::File, false},
+        {".vellumkit-a-b.tmp", Entry::File, false},
+        {".vellumkit-abc.tmp.bak", Entry::File, false},
+        {".vellumkit-abc.tmpx", Entry::File, false},
+        {"x.vellumkit-abc.tmp", Entry::File, false},
+        {"vellumkit-abc.tmp", Entry::File, false},
+    };
+    OpenWith("");
+    const host::ReplacementFile running(m_host.TempPath("other.pdf"));
+    EXPECT_THAT(running.TemporaryPath().toStdString(), testing::MatchesRegex(R"(.*/\.vellumkit-[0-9a-z]+\.tmp)"));
+    const QString linked = m_host.WriteFile("linked.pdf", Bytes());
+    QStringList kept = {"test.pdf", QFileInfo(running.TemporaryPath()).fileName(), "linked.pdf"};
+    std::vector<std::unique_ptr<LockHolder>> holders;
+    for (const auto& [name, entry, isLeftover] : neighbours) {
+        const QString path = m_host.TempPath(name);
+        if (entry == Entry::Link)
+            ASSERT_TRUE(QFile::link(linked, path));
+        else
+            WriteWholeFile(path, Bytes());
+        if (entry == Entry::LockedElsewhere) {
+            holders.push_back(std::make_unique<LockHolder>(path));
+            ASSERT_TRUE(holders.back()->IsHolding());
+        }
+        if (!isLeftover)
+            kept.push_back(name);
+    }
+
+    Put(Root(), "A", Integer(1));
+    ExpectAppends();
+    kept.sort();
+    EXPECT_EQ(QDir(m_host.TempPath(""))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              kept);
+    EXPECT_EQ(ReadWholeFile(linked), ReadWholeFile(m_host.TempPath(".vellumkit-link.tmp")));
+    EXPECT_TRUE(LockHolder(m_document->Path()).IsHolding());
 }
 
 } // namespace
