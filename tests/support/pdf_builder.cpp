@@ -69,6 +69,11 @@ void PdfBuilder::AddToCatalog(const QByteArray& entries)
     m_catalogEntries += ' ' + entries;
 }
 
+void PdfBuilder::AddToTrailer(const QByteArray& entries)
+{
+    m_trailerEntries += ' ' + entries;
+}
+
 QByteArray PdfBuilder::Build() const
 {
     QByteArray kids;
@@ -114,7 +119,7 @@ QByteArray PdfBuilder::Build() const
         xref += offset == offsets.end() ? freeEntry
                                         : QByteArray::number(offset->second).rightJustified(10, '0') + " 00000 n \n";
     }
-    return file + xref + "trailer\n<< /Size " + size + " /Root " + Ref(kCatalog) + " >>\nstartxref\n"
+    return file + xref + "trailer\n<< /Size " + size + " /Root " + Ref(kCatalog) + m_trailerEntries + " >>\nstartxref\n"
            + QByteArray::number(file.size()) + "\n%%EOF\n";
 }
 
@@ -141,8 +146,8 @@ QByteArray PdfBuilder::XrefStream(const std::map<int, qsizetype>& offsets, int o
     rows += row(1, start, 0);
     const QByteArray size = QByteArray::number(xref + 1);
     return QByteArray::number(xref) + " 0 obj\n<< /Type /XRef /Size " + size + " /W [1 4 2] /Root " + Ref(kCatalog)
-           + " /Length " + QByteArray::number(rows.size()) + " >>\nstream\n" + rows + "\nendstream\nendobj\nstartxref\n"
-           + QByteArray::number(start) + "\n%%EOF\n";
+           + m_trailerEntries + " /Length " + QByteArray::number(rows.size()) + " >>\nstream\n" + rows
+           + "\nendstream\nendobj\nstartxref\n" + QByteArray::number(start) + "\n%%EOF\n";
 }
 
 QByteArray Ref(int number)

@@ -33,6 +33,7 @@ public:
     void Set(int number, const QByteArray& object);
     void SetStream(int number, const QByteArray& entries, const QByteArray& data);
     void AddToCatalog(const QByteArray& entries);
+    void AddToTrailer(const QByteArray& entries);
 
     QByteArray Build() const;
 
@@ -44,6 +45,7 @@ private:
     std::vector<int> m_compressed;
     std::vector<int> m_pages;
     QByteArray m_catalogEntries;
+    QByteArray m_trailerEntries;
     int m_nextNumber = kPages + 1;
 };
 

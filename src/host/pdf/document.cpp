@@ -54,6 +54,7 @@ std::unique_ptr<Document> Document::Open(const QString& path, const PasswordProm
         if (!opened.pdf)
             return nullptr;
         std::unique_ptr<Document> document(new Document(opened.pdf.release()));
+        document->m_hasKey = opened.password.has_value();
         document->m_saver = std::make_unique<Saver>(*document, path, opened.password);
         document->m_file = std::make_unique<File>(QFileInfo(path).absoluteFilePath());
         return document;

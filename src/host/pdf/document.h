@@ -54,6 +54,9 @@ public:
     DocFlags Flags();
     void ClearFlags(DocFlags flags);
     bool IsModified() const { return (m_flags & DOC_NEEDS_SAVE) != 0; }
+    /// False for an encrypted document that was opened without its password, since its strings and streams
+    /// are in the clear: a stream under a crypt filter of its own can be neither read nor written.
+    bool HasKey() const { return m_hasKey; }
 
     /// Grows whenever something parsed or drawn from the document may have become out of date.
     std::uint64_t Revision() const { return m_revision; }
@@ -99,6 +102,7 @@ private:
     DocFlags m_flags;
     std::uint32_t m_id;
     std::uint64_t m_revision = 1;
+    bool m_hasKey = true;
     std::unique_ptr<Saver> m_saver;
     std::unique_ptr<File> m_file;
 };

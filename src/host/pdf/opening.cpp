@@ -1,5 +1,7 @@
 #include "host/pdf/opening.h"
 
+#include "host/pdf/encryption.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,10 +47,8 @@ bool Authenticate(pdf_document* pdf, const QString& password)
 }
 
 /// The password that worked; nothing when the prompt gave up.
-std::optional<QString> Unlock(pdf_document* pdf, const Document::PasswordPrompt& prompt)
+std::optional<QString> Ask(pdf_document* pdf, const Document::PasswordPrompt& prompt)
 {
-    if (Authenticate(pdf, {}))
-        return QString();
     if (!prompt)
         throw Error(ErrorCode::FileError, "It needs a password.");
     for (bool retry = false;; retry = true) {
@@ -99,15 +99,21 @@ void ReloadWithKey(pdf_document* pdf)
 OpenedPdf OpenPdf(const QString& path, const Document::PasswordPrompt& prompt)
 {
     PdfPtr pdf = Parse(path);
-    const std::optional<QString> password = Unlock(pdf.get(), prompt);
-    if (!password)
-        return {};
+    // MuPDF reads every object whether or not a password has been accepted, but with a key that is wrong.
+    std::optional<QString> password;
+    if (Authenticate(pdf.get(), {})) {
+        password = QString();
+    } else if (!EncryptsOnlyChosenStreams(pdf.get())) {
+        password = Ask(pdf.get(), prompt);
+        if (!password)
+            return {};
+    }
     if (!HasPageTree(pdf.get()) && !pdf->repair_attempted)
         TryRepair(pdf.get());
     ReloadWithKey(pdf.get());
     if (!HasPageTree(pdf.get()))
         throw Error(ErrorCode::DamagedDocument, "It has no catalog with a page tree (/Pages).");
-    return {std::move(pdf), *password};
+    return {std::move(pdf), password};
 }
 
 } // namespace host

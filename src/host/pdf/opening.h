@@ -7,7 +7,9 @@ namespace host {
 
 struct OpenedPdf {
     PdfPtr pdf; ///< Null when the prompt gave up.
-    QString password;
+    /// The one that worked. Nothing for an encrypted document that needs none to be read (see
+    /// EncryptsOnlyChosenStreams), which opens without asking.
+    std::optional<QString> password;
 };
 
 /// Throws an Error that gives the reason, and leaves naming the file to the caller.

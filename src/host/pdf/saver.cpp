@@ -57,7 +57,7 @@ void Saver::HeldFile::CopyTo(ReplacementFile& target)
         throw Error(ErrorCode::FileError, m_file->errorString() + '.');
 }
 
-Saver::Saver(Document& document, const QString& path, QString password)
+Saver::Saver(Document& document, const QString& path, std::optional<QString> password)
     : m_document(document), m_password(std::move(password)), m_source(OpenForReading(path)),
       m_current(OpenForReading(path)), m_lastSection(LastSectionOf(document.Pdf()))
 {
@@ -143,10 +143,10 @@ void Saver::Commit(ReplacementFile& file, const SectionEnd& end, const std::vect
 
 void Saver::Verify(const QString& path, const std::vector<int>& written) const
 {
-    const PdfPtr saved =
-        OpenPdf(path, [&](bool retry) { return retry ? std::nullopt : std::optional(m_password); }).pdf;
+    const PdfPtr saved = OpenPdf(path, [&](bool retry) { return retry ? std::nullopt : m_password; }).pdf;
     if (!saved)
-        throw Error(ErrorCode::DamagedDocument, "Its password is no longer accepted.");
+        throw Error(ErrorCode::DamagedDocument,
+                    m_password ? "Its password is no longer accepted." : "It would need a password.");
     for (const int number : written) {
         if (m_changed.Contains(number) && m_document.Objects().Load(number))
             Call([&](fz_context* ctx) { pdf_cache_object(ctx, saved.get(), number); });

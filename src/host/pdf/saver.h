@@ -13,7 +13,8 @@ namespace host {
 /// what its path has come to mean.
 class Saver {
 public:
-    Saver(Document& document, const QString& path, QString password);
+    /// The password opens the file again; nothing where it opened without one.
+    Saver(Document& document, const QString& path, std::optional<QString> password);
 
     /// Both throw an Error that gives the reason, and then have changed nothing.
     void Update(const QString& path);
@@ -44,7 +45,7 @@ private:
     void Verify(const QString& path, const std::vector<int>& written) const;
 
     Document& m_document;
-    QString m_password;
+    std::optional<QString> m_password;
     HeldFile m_source;
     HeldFile m_current;
     std::optional<SectionEnd> m_lastSection; ///< Of the current file; nothing when it cannot be appended to.

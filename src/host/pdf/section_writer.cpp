@@ -130,7 +130,7 @@ void SectionWriter::WriteObjectStream(std::span<const int> members)
         offsets += to_string(member) + ' ' + to_string(texts.size()) + '\n';
         texts += TextOf(member, entry, entry.obj, m_source.TextOf(member, entry), false) + '\n';
     }
-    const std::string data = EncryptStream(m_document.Pdf(), {number, 0}, PDF_NULL, Deflate(offsets + texts));
+    const std::string data = EncryptStream(m_document, {number, 0}, PDF_NULL, Deflate(offsets + texts));
     WriteOwnStream(number,
                    "<< /Type /ObjStm /N " + to_string(members.size()) + " /First " + to_string(offsets.size())
                        + " /Filter /FlateDecode /Length " + to_string(data.size()) + " >>",

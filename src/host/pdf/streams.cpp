@@ -52,7 +52,7 @@ pdf_xref_entry LoadStream(Document& document, int number)
 
 std::string EncryptNewData(Document& document, int number, const pdf_xref_entry& entry)
 {
-    return EncryptStream(document.Pdf(), {number, GenerationOf(entry)}, entry.obj, BytesOf(entry.stm_buf));
+    return EncryptStream(document, {number, GenerationOf(entry)}, entry.obj, BytesOf(entry.stm_buf));
 }
 
 StreamPtr OpenUndecoded(Document& document, int number, bool asStored)
@@ -69,7 +69,7 @@ StreamPtr OpenUndecoded(Document& document, int number, bool asStored)
     // An empty stream lacks the initialisation vector that AES would ask for.
     if (asStored || length == 0)
         return stored;
-    return DecryptStream(pdf, {number, GenerationOf(entry)}, entry.obj, std::move(stored));
+    return DecryptStream(document, {number, GenerationOf(entry)}, entry.obj, std::move(stored));
 }
 
 /// MuPDF has no filter for it, only a loader of whole images.

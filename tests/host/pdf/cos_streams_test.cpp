@@ -1,4 +1,5 @@
 #include "cos_fixture.h"
+#include "support/encrypted_attachment.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -97,6 +98,34 @@ TEST_F(CosStreams, TheThreeModesOfAnEncryptedStream)
         EXPECT_GT(Cos::StreamLength(stream), encoded.size());
     }
     EXPECT_THAT(ReadWholeFile(m_document->Path()).toStdString(), HasSubstr(Read(Get("S"), StreamMode::Stored)));
+}
+
+TEST_F(CosStreams, DataThatNeedsTheMissingPasswordSaysSo)
+{
+    for (const bool namesItsFilter : {true, false}) {
+        m_pdf = {};
+        m_pdf.AddPage("BT ET");
+        m_pdf.AddToCatalog("/Text (in the clear) /Clear "
+                           + Ref(m_pdf.AddStream("/Filter /Crypt /DecodeParms << /Name /Identity >>", "clear")));
+        const int attachment = AddEncryptedAttachment(m_pdf, "attached", {.namesItsFilter = namesItsFilter}).stream;
+        const QByteArray file = m_pdf.Build();
+        Open(file);
+
+        const CosObj stream = Cos::ObjectByNumber(m_doc, attachment);
+        for (const StreamMode mode : {StreamMode::Decoded, StreamMode::Encoded}) {
+            EXPECT_EQ(CodeOf([&] { Read(stream, mode); }), ErrorCode::DamagedStream);
+            EXPECT_THAT(MessageOf([&] { Read(stream, mode); }),
+                        HasSubstr("Stream " + std::to_string(attachment)
+                                  + " is encrypted, and the document was opened without its password."));
+        }
+        const std::string stored = Read(stream, StreamMode::Stored);
+        EXPECT_EQ(std::ssize(stored), Cos::StreamLength(stream));
+        EXPECT_THAT(file.toStdString(), HasSubstr("stream\n" + stored + "\nendstream"));
+
+        EXPECT_EQ(Cos::StringValue(Get("Text")), "in the clear");
+        EXPECT_EQ(Read(Get("Clear")), "clear");
+        EXPECT_EQ(Read(Cos::DictGet(Cos::ArrayGet(Get(Get("Pages"), "Kids"), 0), AtomOf("Contents"))), "BT ET");
+    }
 }
 
 TEST_F(CosStreams, AnExplodingStreamIsReadPieceByPieceEvenAfterClosing)

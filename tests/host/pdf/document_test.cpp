@@ -1,6 +1,7 @@
 #include "cos_fixture.h"
 #include "host/pdf/handles.h"
 #include "host/pdf/object_store.h"
+#include "support/encrypted_attachment.h"
 
 namespace {
 
@@ -71,6 +72,28 @@ TEST_F(Documents, ThePasswordIsAskedForUntilItIsRight)
     EXPECT_EQ(m_closings, 1);
     EXPECT_EQ(host::Document::Open(path, [](bool) { return std::nullopt; }), nullptr);
     EXPECT_THAT(MessageOf([&] { host::Document::Open(path); }), HasSubstr("password"));
+}
+
+TEST_F(Documents, APasswordIsAskedForOnlyWhereStringsOrStreamsNeedIt)
+{
+    m_pdf.AddPage();
+    const auto asks = [&](const QByteArray& defaults) {
+        PdfBuilder pdf = m_pdf;
+        AddEncryptedAttachment(pdf, "attached", {.defaults = defaults});
+        const QString path = m_host.WriteFile("attached.pdf", pdf.Build());
+        bool asked = false;
+        const std::unique_ptr<host::Document> document = host::Document::Open(path, [&](bool) {
+            asked = true;
+            return std::nullopt;
+        });
+        EXPECT_EQ(document == nullptr, asked) << defaults.toStdString();
+        return asked;
+    };
+    EXPECT_FALSE(asks("/StmF /Identity /StrF /Identity"));
+    EXPECT_FALSE(asks(""));
+    EXPECT_TRUE(asks("/StmF /StdCF /StrF /Identity"));
+    EXPECT_TRUE(asks("/StmF /Identity /StrF /StdCF"));
+    EXPECT_TRUE(asks("/StmF /StdCF /StrF /StdCF"));
 }
 
 TEST_F(Documents, OnlyChangesToWhatItRefersToModifyIt)

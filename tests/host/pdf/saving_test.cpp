@@ -1,5 +1,6 @@
 #include "cos_fixture.h"
 #include "host/pdf/replacement_file.h"
+#include "support/encrypted_attachment.h"
 #include "support/printers.h"
 
 #include <QDir>
@@ -140,6 +141,67 @@ TEST_P(SavingEachKind, ADamagedOneIsRepairedAndWrittenAnew)
 
     Put(Root(), "A", Integer(1));
     ExpectAppends();
+}
+
+TEST_F(Saving, AFileWhoseAttachmentAloneIsEncryptedKeepsItsEncryption)
+{
+    m_pdf.AddPage();
+    m_pdf.AddToCatalog("/Text (old)");
+    const EncryptedAttachment attachment = AddEncryptedAttachment(m_pdf, "attached");
+    Open(m_pdf.Build());
+    m_password = kAttachmentPassword;
+    const auto encryption = [&] {
+        return RunTool("qpdf", {"--show-encryption", m_document->Path()}).output.toStdString();
+    };
+    const std::string shown = encryption();
+    EXPECT_THAT(shown, AllOf(HasSubstr("stream encryption method: none"), HasSubstr("file encryption method: AESv3")));
+    const std::string dictionary = Saved(Cos::ObjectByNumber(m_doc, attachment.encryption));
+    const auto expectKept = [&] {
+        EXPECT_EQ(encryption(), shown);
+        EXPECT_EQ(Saved(Cos::ObjectByNumber(m_doc, attachment.encryption)), dictionary);
+        EXPECT_EQ(RunTool("qpdf", {"--password=" + m_password, "--show-attachment=attachment.txt", m_document->Path()})
+                      .output,
+                  "attached");
+        EXPECT_THAT(Saved(Root()), HasSubstr("/Text (new)"));
+        EXPECT_EQ(SavedData(Get("Stream")), "new data");
+        bool asked = false;
+        EXPECT_NE(host::Document::Open(m_document->Path(),
+                                       [&](bool) {
+                                           asked = true;
+                                           return std::optional<QString>();
+                                       }),
+                  nullptr);
+        EXPECT_FALSE(asked);
+    };
+
+    Put(Root(), "Text", String("new"));
+    Put(Root(), "Stream", Stream("new data"));
+    ExpectAppends();
+    expectKept();
+    m_document->SaveAs(m_host.TempPath("copy.pdf"));
+    ExpectSound();
+    expectKept();
+}
+
+TEST_F(Saving, RefusesWhatWouldNeedTheMissingPassword)
+{
+    const EncryptedAttachment encrypted = AddEncryptedAttachment(m_pdf, "attached");
+    OpenWith("/Plain " + Ref(m_pdf.AddStream("", "plain")));
+    m_password = kAttachmentPassword;
+    const CosObj holder = Get(Cos::ArrayGet(Get(Get(Get("Names"), "EmbeddedFiles"), "Names"), 1), "EF");
+    const CosObj attachment = Get(holder, "F");
+    Put(holder, "F", Stream("replaced", Cos::StreamDict(attachment)));
+    ExpectRefused("cannot be encrypted: the document was opened without its password.");
+    Put(holder, "F", attachment);
+
+    const CosObj encryption = Cos::ObjectByNumber(m_doc, encrypted.encryption);
+    Put(encryption, "StmF", Cos::NewName(m_doc, kDirect, AtomOf("StdCF")));
+    EXPECT_EQ(Read(Get("Plain")), "plain");
+    ExpectRefused("It would need a password.");
+    Put(encryption, "StmF", Cos::NewName(m_doc, kDirect, AtomOf("Identity")));
+
+    ExpectAppends();
+    EXPECT_EQ(SavedData(attachment), "attached");
 }
 
 TEST_F(Saving, WritesWhatIsAttachedAndNothingElse)

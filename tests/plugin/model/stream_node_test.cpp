@@ -1,5 +1,6 @@
 #include "node_test.h"
 #include "plugin/model/stream_node.h"
+#include "support/encrypted_attachment.h"
 
 namespace {
 
@@ -67,6 +68,13 @@ TEST_F(StreamNode, DamagedDataIsNotPassedOffAsData)
     const StreamData data = node.GetDecodedData();
     EXPECT_EQ(data.state, DataState::Unreadable);
     EXPECT_EQ(data.bytes, "");
+}
+
+TEST_F(StreamNode, AnAttachmentWithoutItsPasswordIsNotPassedOffAsData)
+{
+    Open("/Attachment " + Ref(AddEncryptedAttachment(pdf, "attached").stream));
+    dialogs.ExpectMessage("is encrypted, and the document was opened without its password");
+    EXPECT_EQ(At("Attachment").GetValueText(), "Data Read Error");
 }
 
 TEST_F(StreamNode, LongDataIsShownInPartAndHandedOutWhole)
