@@ -57,6 +57,8 @@ inline constexpr Operation<PageRef(DocRef, std::int32_t afterIndex, const FixedR
 inline constexpr Operation<void(PageRef)> ReleasePage{Table::PDModel, 138};
 /// Has the page parsed and drawn anew. Modifies nothing.
 inline constexpr Operation<void(PageRef)> NotifyContentsChanged{Table::PDModel, 136};
+/// The page's dictionary, which may be a direct object.
+inline constexpr Operation<CosObj(PageRef)> PageCosObj{Table::PDModel, 143};
 /// -1 when the dictionary is not one of its document's pages.
 inline constexpr Operation<std::int32_t(CosObj page)> IndexOfPage{Table::PDModel, 141};
 /// 0, 90, 180 or 270.

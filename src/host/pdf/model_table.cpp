@@ -133,6 +133,11 @@ FixedRect PageCropBox(PageRef page)
     return ToFixed(Unwrap<Page>(page).CropBox());
 }
 
+CosObj PageCosObj(PageRef page)
+{
+    return Unwrap<Page>(page).Object();
+}
+
 CosObj PageResources(PageRef page)
 {
     return Unwrap<Page>(page).Resources();
@@ -185,6 +190,7 @@ void BindPDModel(Tables& tables)
     tables.Bind<&CreatePage>(PDModel::CreatePage);
     tables.Bind<&ReleasePage>(PDModel::ReleasePage);
     tables.Bind<&NotifyContentsChanged>(PDModel::NotifyContentsChanged);
+    tables.Bind<&PageCosObj>(PDModel::PageCosObj);
     tables.Bind<&IndexOfPage>(PDModel::IndexOfPage);
     tables.Bind<&PageRotation>(PDModel::PageRotation);
     tables.Bind<&PageCropBox>(PDModel::PageCropBox);

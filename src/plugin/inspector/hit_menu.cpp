@@ -34,6 +34,13 @@ bool HasDefaultColorSpace(const CContentHit& hit, PaintSides side)
     return !IsNull(GetHitDefaultColorSpaceObj(hit, side));
 }
 
+/// The colour space that an inline image gives in its own dictionary lies inside the content, where the tree
+/// shows no node for it; only one that it names is a resource.
+bool HasColorSpaceNode(const CContentHit& hit)
+{
+    return !hit.m_inlineImage || IsA(EntryOf(hit.m_chain.back(), "ColorSpace"), CosType::Name);
+}
+
 bool IsColorSpaceArray(const CContentHit& hit, PaintSides side)
 {
     return IsA(GetHitColorSpaceObj(hit, side), CosType::Array);
@@ -133,7 +140,7 @@ void AddResourceItems(QMenu& menu, const CContentHit& hit)
     if (IsImageKind(hit.m_kind) || IsShadingKind(hit.m_kind)) {
         if (HasDefaultColorSpace(hit, PAINT_STROKE))
             AddCommand(menu, ID_HITNAV_STROKE_DEFAULT_CS, "Default Color Space");
-        if (IsColorSpaceArray(hit, PAINT_STROKE))
+        if (IsColorSpaceArray(hit, PAINT_STROKE) && HasColorSpaceNode(hit))
             AddCommand(menu, ID_HITNAV_STROKE_CS, IsImageKind(hit.m_kind) ? "Color Space" : "Main Color Space");
     }
     for (const PaintGroup& group : kPaintGroups) {

@@ -5,12 +5,15 @@
 #include "plugin/platform/message_box.h"
 #include "plugin/shell/application.h"
 #include "plugin/treewnd/tree_window.h"
+#include "plugin/util/cos_access.h"
 
 namespace {
 
 constexpr auto kNoAnnot = "Cannot Find Annotation. Please Refresh the CosObj Tree";
 constexpr auto kNoContents = "Cannot Find Page Content Node that Contains Path";
 constexpr auto kNoColorSpace = "Cannot Find Color Space Object";
+constexpr auto kNoPage = "Cannot Find Page Object: the document's page tree does not lead to this page";
+constexpr auto kNoContentStream = "Cannot Find Page Content Node";
 
 CosObj g_lastNavObj;
 
@@ -37,6 +40,7 @@ public:
 private:
     using Finder = CPDFNodeCos* (CPDFVKView::*)(CPDFNodeCos*, Chain, CosObj, bool);
 
+    Destination ToContentStream();
     Destination ToDrawn();
     Destination ToColorSpace(PaintSides side);
     Destination ToImageColorSpace();
@@ -58,8 +62,8 @@ private:
 Destination HitRoute::To(HitTarget target, PaintSides side)
 {
     switch (target) {
-    case HitTarget::Page: return {m_page};
-    case HitTarget::ContentStream: return Reached(m_view.FindPageContentsNode(m_page, true), nullptr);
+    case HitTarget::Page: return Reached(m_page, kNoPage);
+    case HitTarget::ContentStream: return ToContentStream();
     case HitTarget::Annot: return Reached(m_annot, "Cannot Find Annotation", Expansion::OnSecondVisit);
     case HitTarget::Drawn: return ToDrawn();
     case HitTarget::Font:
@@ -76,6 +80,15 @@ Destination HitRoute::To(HitTarget target, PaintSides side)
     case HitTarget::Shading: return ToShading(side);
     }
     return {};
+}
+
+Destination HitRoute::ToContentStream()
+{
+    if (!m_page)
+        return Reached(nullptr, kNoPage);
+    // A page may have no content at all, and then there is nothing to say.
+    const bool hasContents = !IsNull(EntryOf(m_page->GetCosObj(), "Contents"));
+    return Reached(m_view.FindPageContentsNode(m_page, true), hasContents ? kNoContentStream : nullptr);
 }
 
 Destination HitRoute::ToDrawn()

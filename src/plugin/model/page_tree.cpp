@@ -10,6 +10,9 @@ namespace {
 
 std::weak_ptr<PageNumberingScope::Counter> g_sharedCounter;
 
+/// Objects looked at by FindPathToPage, at most.
+constexpr int kMaxPageTreeObjects = 1'000'000;
+
 bool IsPagesNode(CosObj node)
 {
     return NameOf(EntryOf(node, "Type")) == "Pages";
@@ -105,6 +108,41 @@ int CountPages(CosObj node)
         const CosObj count = EntryOf(node, "Count");
         return IsA(count, CosType::Integer) ? Cos::IntegerValue(count) : 0;
     });
+}
+
+std::optional<std::vector<int>> FindPathToPage(CosObj node, CosObj page)
+{
+    // Each step remembers the one that it came from, so that the path is made once, at the end.
+    struct Step {
+        CosObj node;
+        int from = -1;
+        int kid = 0;
+    };
+    std::vector<Step> steps{{node}};
+    std::vector<int> pending{0};
+    std::unordered_set<std::int32_t> visited;
+    while (!pending.empty() && std::ssize(steps) < kMaxPageTreeObjects) {
+        const int current = pending.back();
+        pending.pop_back();
+        const CosObj object = steps[current].node;
+        if (Cos::Equal(object, page)) {
+            std::vector<int> path;
+            for (int at = current; steps[at].from >= 0; at = steps[at].from)
+                path.push_back(steps[at].kid);
+            std::ranges::reverse(path);
+            return path;
+        }
+        const std::int32_t number = Cos::ObjectNumber(object);
+        const CosObj kids = EntryOf(object, "Kids");
+        if ((number != 0 && !visited.insert(number).second) || !IsA(kids, CosType::Array))
+            continue;
+        // Last first, so that the first kid is looked at first.
+        for (std::int32_t index = Cos::ArrayLength(kids) - 1; index >= 0; --index) {
+            pending.push_back(static_cast<int>(steps.size()));
+            steps.push_back({Cos::ArrayGet(kids, index), current, index});
+        }
+    }
+    return std::nullopt;
 }
 
 int GetPageNumberOfDict(CosObj page)

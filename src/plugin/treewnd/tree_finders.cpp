@@ -1,7 +1,10 @@
 // The Doc-to-Tree finders, by which the inspector reaches the node of what it has hit.
 #include "plugin/model/document_nodes.h"
+#include "plugin/model/page_tree.h"
+#include "plugin/platform/owned.h"
 #include "plugin/treewnd/resource_scope.h"
 #include "plugin/treewnd/tree_window.h"
+#include "plugin/util/cos_access.h"
 #include "plugin/util/modified_flags.h"
 
 namespace {
@@ -12,13 +15,34 @@ bool IsOutsideAppearance(CPDFNodeCos& owner, const ResourceScope& scope)
     return ExactCast<CPDFNodeAnnot>(&owner) != nullptr && scope.Innermost() == nullptr;
 }
 
+/// Where the tree shows the page: by the counts of the page tree, as it is meant to be read, or else wherever its
+/// /Kids lead to the very dictionary.
+CPDFNodeCos* FindNodeOfPage(CPDFNodeCos& root, int pageIndex, CosObj page)
+{
+    CPDFNodeCos* const pages = FindEntryNode(&root, "Pages");
+    if (auto* const tree = ExactCast<CPDFNodePages>(pages)) {
+        if (CPDFNodeCos* const counted = tree->FindPageChild(0, pageIndex); counted != nullptr && counted->Shows(page))
+            return counted;
+    }
+    const std::optional<std::vector<int>> path = FindPathToPage(EntryOf(root.GetCosObj(), "Pages"), page);
+    if (!path)
+        return nullptr;
+    CPDFNodeCos* node = pages;
+    for (const int kid : *path) {
+        CPDFNodeCos* const kids = FindEntryNode(node, "Kids");
+        node = kids != nullptr && kids->GetCosType() == CosType::Array ? kids->GetChild(QString("[%1]").arg(kid))
+                                                                       : nullptr;
+    }
+    return node != nullptr && node->Shows(page) ? node : nullptr;
+}
+
 } // namespace
 
 CPDFNodeCos* CPDFVKView::FindPageNode(int pageIndex, bool select, bool expand)
 {
     const NodePtr page = RunFinder(m_pRoot.get(), select && expand, [&](CPDFNodeCos& root) {
-        auto* const pages = ExactCast<CPDFNodePages>(FindEntryNode(&root, "Pages"));
-        return pages != nullptr ? pages->FindPageChild(0, pageIndex) : nullptr;
+        const OwnedPage shown(PDModel::AcquirePage(m_pDoc, pageIndex));
+        return shown ? FindNodeOfPage(root, pageIndex, PDModel::PageCosObj(shown.get())) : nullptr;
     });
     if (page && select && expand)
         page->Expand();

@@ -66,6 +66,20 @@ TEST_F(HitMenu, OffersWhatFitsTheHit)
               "Find Objects, Popup Display [Text Run, Graphics State, Text State], Do Nothing");
 }
 
+// Only a colour space that the image names has a node to go to; one that it spells out lies in the content.
+TEST_F(HitMenu, AnInlineImageOffersOnlyTheColorSpaceThatItNames)
+{
+    const QByteArray indexed = "[/Indexed /DeviceGray 0 <80>]";
+    pdf.AddPage("q 60 0 0 60 20 20 cm BI /W 1 /H 1 /BPC 8 /CS " + indexed
+                    + " ID x EI Q "
+                      "q 60 0 0 60 120 20 cm BI /W 1 /H 1 /BPC 8 /CS /Gray ID x EI Q",
+                "/Resources << /ColorSpace << /Gray " + Ref(pdf.Add(indexed)) + " >> >>");
+    Start();
+    const QString tail = ", -, Find Objects, Show Info Popups, Do Nothing";
+    EXPECT_EQ(MenuAt({50, 50}), "Save Info Text, Nav To Resource [Content Stream]" + tail);
+    EXPECT_EQ(MenuAt({150, 50}), "Save Info Text, Nav To Resource [Content Stream, Color Space]" + tail);
+}
+
 TEST_F(HitMenu, GroupsTheResourcesOfEachPaintedSide)
 {
     const int tiling =

@@ -198,6 +198,39 @@ TEST_F(HitNavigation, AClickReachesThePageOfADeepPageTree)
     EXPECT_EQ(depthOfSelected(), 2 * kLevels + 2);
 }
 
+// Readers show such pages, and so the tree must lead to them.
+TEST_F(HitNavigation, AClickReachesThePageOfAnOddPageTree)
+{
+    const QByteArray content = "0.5 g 20 20 60 60 re f";
+    const QByteArray page = "/MediaBox [0 0 612 792] /Contents ";
+    const std::function<void(PdfBuilder&)> trees[] = {
+        [&](PdfBuilder& odd) { // No /Type anywhere.
+            const int contents = odd.AddStream({}, content);
+            odd.Set(PdfBuilder::kPages,
+                    "<< /Kids [" + Ref(odd.Add("<< /Parent 2 0 R " + page + Ref(contents) + " >>")) + "] /Count 1 >>");
+        },
+        [&](PdfBuilder& odd) { // The catalog's /Pages is the page.
+            odd.Set(PdfBuilder::kPages, "<< /Type /Page " + page + Ref(odd.AddStream({}, content)) + " >>");
+        },
+        [&](PdfBuilder& odd) { // A direct page.
+            const int contents = odd.AddStream({}, content);
+            odd.Set(PdfBuilder::kPages,
+                    "<< /Type /Pages /Count 1 /Kids [<< /Type /Page /Parent 2 0 R " + page + Ref(contents) + " >>] >>");
+        },
+    };
+    for (const auto& build : trees) {
+        pdf = PdfBuilder();
+        build(pdf);
+        const DocRef doc = Start();
+        Click(kBlank);
+        ASSERT_NE(Tree().GetSelected(), nullptr);
+        EXPECT_EQ(PDModel::IndexOfPage(Tree().GetSelected()->GetCosObj()), 0);
+        Click(kPath);
+        EXPECT_EQ(Tree().GetSelected()->GetName(), "Contents");
+        bench.Close(doc);
+    }
+}
+
 TEST_F(HitNavigation, TheTreeWindowsButtonMirrorsTheTool)
 {
     AddSampler();
