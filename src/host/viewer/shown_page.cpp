@@ -2,6 +2,7 @@
 
 #include "host/pdf/document.h"
 
+#include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
