@@ -23,7 +23,6 @@ extern "C" fz_stream* __wrap_pdf_open_contents_stream(fz_context* ctx, pdf_docum
 namespace host {
 namespace {
 
-constexpr std::chrono::seconds kTimeLimit{15};
 constexpr std::int64_t kMaxPixels = 1 << 28;
 
 using ProcessorPtr = Owned<pdf_processor, pdf_drop_processor>;
@@ -67,25 +66,26 @@ DefaultSpacesPtr DefaultSpacesOf(pdf_obj* resources)
     return spaces;
 }
 
-void AbortWhenLate(const std::stop_token& finished, fz_cookie* cookie)
+void AbortWhenLate(const std::stop_token& finished, std::chrono::milliseconds limit, fz_cookie* cookie)
 {
     std::mutex mutex;
     std::unique_lock lock(mutex);
-    std::condition_variable_any().wait_for(lock, finished, kTimeLimit, [] { return false; });
+    std::condition_variable_any().wait_for(lock, finished, limit, [] { return false; });
     if (!finished.stop_requested())
         std::atomic_ref(cookie->abort) = 1;
 }
 
 } // namespace
 
-Canvas::Canvas(Document& document, const QRect& pixels) : m_document(document), m_image(NewImage(pixels.size()))
+Canvas::Canvas(Document& document, const QRect& pixels, std::chrono::milliseconds timeLimit)
+    : m_document(document), m_timeLimit(timeLimit), m_image(NewImage(pixels.size()))
 {
     const fz_irect area{pixels.x(), pixels.y(), pixels.x() + pixels.width(), pixels.y() + pixels.height()};
     uchar* const samples = m_image.bits();
     m_pixmap.reset(Call([&](fz_context* ctx) {
         return fz_new_pixmap_with_bbox_and_data(ctx, fz_device_rgb(ctx), area, nullptr, 1, samples);
     }));
-    m_watchdog = std::jthread(AbortWhenLate, &m_cookie);
+    m_watchdog = std::jthread(AbortWhenLate, m_timeLimit, &m_cookie);
 }
 
 void Canvas::DrawContent(pdf_obj* contents, pdf_obj* resources, const QRectF& clip, const QTransform& toPixels)
@@ -114,7 +114,7 @@ QImage Canvas::Finish()
 {
     m_watchdog = {};
     if (m_cookie.abort != 0)
-        throw Error(ErrorCode::TooLarge, QString("Drawing was stopped after %1 seconds.").arg(kTimeLimit.count()));
+        throw DrawingStopped(m_timeLimit);
     m_pixmap.reset();
     return std::move(m_image);
 }

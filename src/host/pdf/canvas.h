@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/pdf/drawing_time.h"
 #include "host/pdf/mupdf.h"
 
 #include <QImage>
@@ -17,7 +18,8 @@ class Document;
 class Canvas {
 public:
     /// The pixels are a part of the space that the matrices below map to. Throws when they are too many.
-    Canvas(Document& document, const QRect& pixels);
+    /// The time limit counts from here.
+    Canvas(Document& document, const QRect& pixels, std::chrono::milliseconds timeLimit = kDrawingTimeLimit);
 
     /// Draws a stream, or an array of them, clipped to a box in its own space.
     void DrawContent(pdf_obj* contents, pdf_obj* resources, const QRectF& clip, const QTransform& toPixels);
@@ -27,7 +29,7 @@ public:
     /// The last thing that could not be drawn.
     const std::optional<Error>& LastError() const { return m_lastError; }
 
-    /// Throws when drawing was stopped for taking too long.
+    /// Throws DrawingStopped when drawing took longer than the time limit.
     QImage Finish();
 
 private:
@@ -35,6 +37,7 @@ private:
              const std::function<void(fz_context*, pdf_processor*)>& operators);
 
     Document& m_document;
+    std::chrono::milliseconds m_timeLimit;
     QImage m_image;
     PixmapPtr m_pixmap;
     std::optional<Error> m_lastError;

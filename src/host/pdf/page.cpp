@@ -159,10 +159,10 @@ QRectF Page::AnnotBounds(Annot annot) const
         RectOf(pdf_dict_get(Context(), FromHandle(annot.object).get(), PDF_NAME(Rect))));
 }
 
-QImage Page::Render(double scale, const QRect& pixels) const
+QImage Page::Render(double scale, const QRect& pixels, std::chrono::milliseconds timeLimit) const
 {
     const QTransform toPixels = QTransform::fromScale(scale, scale);
-    Canvas canvas(GetDocument(), pixels);
+    Canvas canvas(GetDocument(), pixels, timeLimit);
     canvas.DrawContent(pdf_dict_get(Context(), FromHandle(m_object).get(), PDF_NAME(Contents)),
                        FromHandle(Resources()).get(), m_cropBox, m_toUpright * toPixels);
     DrawAnnotations(*this, canvas, toPixels);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/pdf/drawing_time.h"
 #include "hostapi/pd_model.h"
 
 #include <QImage>
@@ -45,8 +46,9 @@ public:
     QRectF AnnotBounds(Annot annot) const;
 
     /// The given pixels of upright space times the scale, with the annotations' appearances, on white.
-    /// Damaged content is drawn as far as it goes. Throws when the page is too large or takes too long.
-    QImage Render(double scale, const QRect& pixels) const;
+    /// Damaged content is drawn as far as it goes. Throws when the page is too large, and DrawingStopped when it
+    /// takes longer than the time limit.
+    QImage Render(double scale, const QRect& pixels, std::chrono::milliseconds timeLimit = kDrawingTimeLimit) const;
 
 private:
     DocRef m_doc;

@@ -3,6 +3,7 @@
 #include "host/pdf/document.h"
 #include "host/viewer/draw_procs.h"
 #include "host/viewer/guard.h"
+#include "host/viewer/viewer.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -257,7 +258,8 @@ void PageView::LayOut()
 void PageView::PaintPage(QPainter& painter)
 {
     const QRect page = m_layout.PageRect();
-    m_page.Paint(painter, page.topLeft() - Origin(), m_layout.Zoom(), (page & Aperture()).translated(-page.topLeft()));
+    m_page.Paint(painter, page.topLeft() - Origin(), m_layout.Zoom(), (page & Aperture()).translated(-page.topLeft()),
+                 Viewer::Current().drawingTimeLimit);
 }
 
 void PageView::PaintProblem(QPainter& painter)

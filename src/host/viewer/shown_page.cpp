@@ -2,8 +2,11 @@
 
 #include "host/pdf/document.h"
 
+#include <QCursor>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace host {
 
@@ -14,6 +17,8 @@ ShownPage::ShownPage(Document& document) : m_document(document)
 
 void ShownPage::Load(int index)
 {
+    if (!IsCurrent())
+        m_stopped.clear();
     m_picture = {};
     m_count = 0;
     m_loadError = Attempt([&] {
@@ -23,6 +28,8 @@ void ShownPage::Load(int index)
         m_page = Page(m_document, m_index);
     });
     m_revision = m_document.Revision();
+    if (const auto stopped = m_stopped.find(m_index); stopped != m_stopped.end())
+        m_picture.error = stopped->second;
 }
 
 bool ShownPage::IsCurrent() const
@@ -51,18 +58,34 @@ PageLayout ShownPage::LayOut(std::optional<double> zoom, QSize window) const
     return Exists() ? PageLayout(m_page->Size(), m_page->ToUpright(), zoom, window) : PageLayout();
 }
 
-void ShownPage::Paint(QPainter& painter, QPoint corner, double zoom, const QRect& part)
+void ShownPage::Paint(QPainter& painter, QPoint corner, double zoom, const QRect& part,
+                      std::chrono::milliseconds timeLimit)
 {
-    if (part.isEmpty())
+    if (part.isEmpty() || m_stopped.contains(m_index))
         return;
     const qreal ratio = painter.device()->devicePixelRatio();
     const QRect pixels = QTransform::fromScale(ratio, ratio).mapRect(QRectF(part)).toAlignedRect();
     if (!HasPicture(zoom * ratio, pixels)) {
-        m_picture = {zoom * ratio, pixels};
-        m_picture.error = Attempt([&] { m_picture.image = m_page->Render(m_picture.scale, pixels); });
+        Draw(zoom * ratio, pixels, timeLimit);
         m_picture.image.setDevicePixelRatio(ratio);
     }
     painter.drawImage(corner + QPointF(m_picture.pixels.topLeft()) / ratio, m_picture.image);
+}
+
+/// The window cannot answer meanwhile, and the pointer says so.
+void ShownPage::Draw(double scale, const QRect& pixels, std::chrono::milliseconds timeLimit)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    m_picture = {scale, pixels};
+    m_picture.error = Attempt([&] {
+        try {
+            m_picture.image = m_page->Render(scale, pixels, timeLimit);
+        } catch (const DrawingStopped& stopped) {
+            m_stopped.insert_or_assign(m_index, stopped);
+            throw;
+        }
+    });
 }
 
 /// A failure may have been slow to come, so it stands for the whole page at its scale.

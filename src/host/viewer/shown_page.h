@@ -4,6 +4,8 @@
 #include "host/pdf/page.h"
 #include "host/viewer/page_layout.h"
 
+#include <map>
+
 namespace host {
 
 /// The page that a view is on, with the picture of its visible part, or else the reason why there is none.
@@ -12,7 +14,8 @@ public:
     /// Starts on the first page.
     explicit ShownPage(Document& document);
 
-    /// Reads the document anew. Beyond its end, takes the last page.
+    /// Reads the document anew. Beyond its end, takes the last page. Forgets which pages' drawing was stopped
+    /// once the document has changed.
     void Load(int index);
     /// False once the document has changed.
     bool IsCurrent() const;
@@ -26,8 +29,9 @@ public:
     QString Problem() const;
 
     PageLayout LayOut(std::optional<double> zoom, QSize window) const;
-    /// Paints that part of the page whose top left corner lies at `corner`. Renders only what it has not got.
-    void Paint(QPainter& painter, QPoint corner, double zoom, const QRect& part);
+    /// Paints that part of the page whose top left corner lies at `corner`. Renders only what it has not got, and
+    /// nothing of a page whose drawing was stopped at the time limit, whatever the zoom or the part.
+    void Paint(QPainter& painter, QPoint corner, double zoom, const QRect& part, std::chrono::milliseconds timeLimit);
 
 private:
     struct Picture {
@@ -38,6 +42,7 @@ private:
     };
 
     bool HasPicture(double scale, const QRect& pixels) const;
+    void Draw(double scale, const QRect& pixels, std::chrono::milliseconds timeLimit);
 
     Document& m_document;
     std::uint64_t m_revision = 0;
@@ -46,6 +51,8 @@ private:
     std::optional<Page> m_page;
     std::optional<Error> m_loadError;
     Picture m_picture;
+    /// By page index, since the revision above. Drawing such a page again would only take as long once more.
+    std::map<int, Error> m_stopped;
 };
 
 } // namespace host

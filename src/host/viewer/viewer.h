@@ -2,6 +2,7 @@
 
 #include "host/core/kernel.h"
 #include "host/core/plug_in.h"
+#include "host/pdf/drawing_time.h"
 #include "host/viewer/commands.h"
 #include "host/viewer/draw_procs.h"
 #include "host/viewer/main_window.h"
@@ -31,6 +32,8 @@ public:
 
     /// At first the one that is installed beside the program.
     QString plugInsFolder;
+    /// How long a page may take to draw. One that takes longer is not drawn again until its document changes.
+    std::chrono::milliseconds drawingTimeLimit = kDrawingTimeLimit;
 
 private:
     void BindTables();

@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 using PageView = ViewerTest;
 
 TEST_F(PageView, CoordinatesAgreeWithWhatIsShown)
@@ -147,6 +149,52 @@ TEST_F(PageView, TellsOfAWreckedPageAndRecoversWhenItIsMended)
         EXPECT_EQ(Shown(square.left + 5, square.top + 5), kRed);
         EXPECT_EQ(Pages().Problem(), QString());
     }
+}
+
+TEST_F(PageView, StoppedDrawingWaitsForTheDocumentToChange)
+{
+    PdfBuilder pdf;
+    // A few kilobytes that decode to far more `q Q` than can be drawn within the limits below.
+    const QByteArray saves = QByteArray("q Q\n").repeated(1 << 22);
+    const int endless = pdf.AddStream("/Filter [/FlateDecode /FlateDecode]", Deflate(Deflate(saves)));
+    const int endlessPage = pdf.AddPage({}, "/Contents [" + (Ref(endless) + ' ').repeated(64) + ']');
+    pdf.AddPage("1 0 0 rg 100 200 100 100 re f");
+    std::chrono::milliseconds& limit = bench.GetViewer().drawingTimeLimit;
+    limit = 50ms;
+    const DocRef doc = bench.OpenBytes(pdf.Build());
+    const PageViewRef view = bench.PageView();
+    const auto problem = [&] {
+        bench.PageWindow().grab();
+        return Pages().Problem().toStdString();
+    };
+    EXPECT_THAT(problem(), testing::HasSubstr("Drawing was stopped after 0.05 seconds."));
+
+    // A drawing from here on would tell of the new limit.
+    limit = 500ms;
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"zoom", [&] { bench.SetZoom(2); }},
+        {"scroll", [&] { Pages().ScrollTo(QPoint(300, 400)); }},
+        {"fit", [&] { bench.MenuItem("FitPage").trigger(); }},
+        {"resize", [&] { Window().resize(Window().size() + QSize(40, 30)); }},
+        {"repaint", [&] { Pages().viewport()->repaint(); }},
+        {"return",
+         [&] {
+             AcroView::GoToPage(view, 1);
+             const DeviceRect square = AcroView::RectToDevice(view, kSquare);
+             EXPECT_EQ(Shown(square.left + 5, square.top + 5), kRed) << "the next page draws";
+             AcroView::GoToPage(view, 0);
+         }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        move();
+        QApplication::processEvents();
+        EXPECT_THAT(problem(), testing::HasSubstr("Drawing was stopped after 0.05 seconds."));
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    PutInteger(doc, endlessPage, "StructParents", 0);
+    EXPECT_THAT(problem(), testing::HasSubstr("Drawing was stopped after 0.5 seconds."));
 }
 
 TEST_F(PageView, AnnotationThatDoesNotRotateHangsAtItsCorner)
