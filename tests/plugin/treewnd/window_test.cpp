@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 using testing::ElementsAre;
@@ -14,6 +15,24 @@ namespace {
 class TreeWindow : public TreeTest {
 protected:
     void RunMainCommand() { bench.MenuItem("MRVN:PDFVellumKit").trigger(); }
+};
+
+/// Counts the times that a widget is shown or hidden.
+class VisibilityChanges : public QObject {
+public:
+    explicit VisibilityChanges(QWidget& widget) { widget.installEventFilter(this); }
+
+    int Take() { return std::exchange(m_count, 0); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        m_count += event->type() == QEvent::Show || event->type() == QEvent::Hide;
+        return false;
+    }
+
+private:
+    int m_count = 0;
 };
 
 TEST_F(TreeWindow, EachDocumentHasOneWindowThatTheMainCommandToggles)
@@ -100,6 +119,56 @@ TEST_F(TreeWindow, DeepNodeIsScrolledIntoViewSideways)
     EXPECT_TRUE(tree.PaneText().endsWith("Value = 7"));
     EXPECT_TRUE(
         tree.Tree().viewport()->rect().contains(tree.Tree().visualItemRect(tree.Tree().currentItem()).topLeft()));
+}
+
+// The column is as wide as the widest of the rows around those in view. Had the rows that count depended on whether
+// the horizontal bar takes a row's height from the view, the bar would come and go for ever at the foot of a tree
+// whose widest row lies a certain number of rows above the last one.
+TEST_F(TreeWindow, HorizontalBarSettlesAtTheFootOfTheTree)
+{
+    constexpr int kFewestRowsBelow = 90;
+    constexpr int kMostRowsBelow = 110;
+    constexpr int kShortOfWidest = 8; ///< The view is narrower than the widest row, and wider than the others.
+    constexpr QSize kStartSize(300, 400);
+    constexpr int kRoundsToSettle = 3;
+    constexpr int kRoundsWatched = 5;
+    for (int rowsBelow = kFewestRowsBelow; rowsBelow <= kMostRowsBelow; ++rowsBelow) {
+        SCOPED_TRACE(rowsBelow);
+        QByteArray entries = "(" + QByteArray(60, 'w') + ")";
+        for (int entry = 1; entry <= rowsBelow; ++entry)
+            entries += ' ' + QByteArray::number(entry);
+        pdf = {};
+        const TreeDriver tree = OpenWith("/L [" + entries + "]");
+        QTreeWidget& view = tree.Tree();
+        QWidget& window = tree.Window();
+        window.resize(kStartSize);
+        tree.Expand("L");
+        view.scrollToTop();
+        QApplication::processEvents();
+        const int widest = view.columnWidth(0);
+        ASSERT_GT(widest, view.viewport()->width());
+        window.resize(window.width() + widest - kShortOfWidest - view.viewport()->width(), window.height());
+        QApplication::processEvents();
+        ASSERT_EQ(view.viewport()->width(), widest - kShortOfWidest);
+
+        // Every way in which the view's height can cut a row, with the last row in view.
+        QScrollBar& bar = *view.verticalScrollBar();
+        VisibilityChanges changes(*view.horizontalScrollBar());
+        const int rowHeight = view.visualItemRect(view.topLevelItem(0)).height();
+        for (int cut = 0; cut < rowHeight; ++cut) {
+            window.resize(window.width(), kStartSize.height() + cut);
+            for (int value = bar.maximum() - 2; value <= bar.maximum(); ++value) {
+                bar.setValue(value);
+                for (int round = 0; round < kRoundsToSettle; ++round)
+                    QApplication::processEvents();
+                changes.Take();
+                for (int round = 0; round < kRoundsWatched; ++round)
+                    QApplication::processEvents();
+                ASSERT_EQ(changes.Take(), 0) << "scrolled to " << value << " of " << bar.maximum();
+            }
+        }
+        bench.Close(doc);
+    }
 }
 
 TEST_F(TreeWindow, StaleNodeIsReportedOnceAndItsParentRebuilt)

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr QSize kIconSize(16, 16);
-/// The column is as wide as the widest of the visible rows and of this many around them.
+/// The column is as wide as the widest of the rows that the view can show and of half this many on either side.
 constexpr int kMeasuredRows = 100;
 /// Texts whose sizes are remembered, many times the rows that are measured at once.
 constexpr qsizetype kMaxRememberedSizes = 10'000;
@@ -50,7 +50,6 @@ NodeTree::NodeTree(QWidget* parent) : QTreeWidget(parent), m_delegate(new RowDel
     setTextElideMode(Qt::ElideNone);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setResizeContentsPrecision(kMeasuredRows);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { resizeColumnToContents(0); });
 }
 
@@ -74,7 +73,40 @@ void NodeTree::scrollTo(const QModelIndex& index, ScrollHint hint)
 /// A row reaches across the view, and beyond it when its text does.
 int NodeTree::sizeHintForColumn(int column) const
 {
-    return std::max(QTreeWidget::sizeHintForColumn(column), viewport()->width());
+    return std::max(WidestRowInReach(column), viewport()->width());
+}
+
+// QTreeView measures the rows above the last one once that one is in view, and whether it is depends on the
+// horizontal bar, which depends on the width in turn: a row as far above the last one as the rows measured made the
+// bar come and go for ever. These rows depend only on the first one shown and on the height of the view without bars.
+int NodeTree::WidestRowInReach(int column) const
+{
+    QModelIndex index = indexAt(QPoint());
+    if (!index.isValid())
+        return 0;
+    const int shown = maximumViewportSize().height() / std::max(rowHeight(index), 1) + 1;
+    int above = 0;
+    for (; above < kMeasuredRows / 2 && indexAbove(index).isValid(); ++above)
+        index = indexAbove(index);
+
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int widest = 0;
+    for (int row = 0; row < above + shown + kMeasuredRows / 2 && index.isValid(); ++row, index = indexBelow(index)) {
+        const QModelIndex cell = index.siblingAtColumn(column);
+        widest = std::max(widest, IndentOf(cell) + itemDelegateForIndex(cell)->sizeHint(option, cell).width());
+    }
+    return widest;
+}
+
+int NodeTree::IndentOf(const QModelIndex& index) const
+{
+    if (index.column() != 0)
+        return 0;
+    int level = rootIsDecorated() ? 1 : 0;
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        ++level;
+    return level * indentation();
 }
 
 void NodeTree::changeEvent(QEvent* event)

@@ -34,6 +34,10 @@ protected:
 private:
     class RowDelegate;
 
+    /// Of the rows from the first one shown to the last one that the view has room for, and of those around them.
+    int WidestRowInReach(int column) const;
+    /// Where the cell's content starts, with the horizontal bar at its start.
+    int IndentOf(const QModelIndex& index) const;
     QPoint EndOfText(const QTreeWidgetItem& item) const;
     /// Of the current item, shown; the position is used when there is none.
     void RequestMenuForCurrent(QPoint withoutItem);
