@@ -83,9 +83,11 @@ QStringList HostObjects::Encryption()
     // Had the empty password not opened it, the document would not be open.
     QStringList facts{"the empty password opens it"};
     for (const std::string_view key : kEncryptionEntries) {
-        const QJsonValue value = ValueOf(EntryOf(dict, key), 1);
-        facts += QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())) + " = "
-                 + QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        if (const CosObj value = EntryOf(dict, key); !IsNull(value)) {
+            const QByteArray text = QJsonDocument(QJsonArray{ValueOf(value, 1)}).toJson(QJsonDocument::Compact);
+            facts += QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())) + " = "
+                     + QString::fromUtf8(text.sliced(1).chopped(1));
+        }
     }
     return facts;
 }

@@ -16,7 +16,8 @@ constexpr std::int64_t kMaxComparedBytes = std::int64_t{32} << 20;
 constexpr std::size_t kMaxComparedObjects = 50'000;
 constexpr qint64 kReadStep = 1 << 20;
 constexpr int kShownDifferences = 3;
-constexpr int kMaxShownValue = 300;
+constexpr int kMaxShownValue = 200;
+constexpr int kShownBefore = 40;
 
 const QRegularExpression& ReferencePattern()
 {
@@ -46,12 +47,23 @@ void CollectReferences(const QJsonValue& value, std::vector<QString>& keys)
         CollectReferences(entry, keys);
 }
 
-QString Shown(const QJsonValue& value)
+QString TextOf(const QJsonValue& value)
 {
     if (value.isUndefined())
         return "none";
     const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(text.sliced(1).chopped(1)).left(kMaxShownValue);
+    return QString::fromUtf8(text.sliced(1).chopped(1));
+}
+
+/// Both values from a little before the first character in which they differ.
+QString Difference(const QJsonValue& before, const QJsonValue& after)
+{
+    const QString was = TextOf(before);
+    const QString now = TextOf(after);
+    const qsizetype same = std::ranges::mismatch(was, now).in1 - was.begin();
+    const qsizetype from = std::max<qsizetype>(same - kShownBefore, 0);
+    const QString cut = from > 0 ? "..." : "";
+    return QString("was %1, now %2").arg(cut + was.mid(from, kMaxShownValue), cut + now.mid(from, kMaxShownValue));
 }
 
 /// The container without the entry at the end of the path; an element there is made null.
@@ -98,6 +110,11 @@ QStringList LinesMissingFrom(const QStringList& lines, const QStringList& others
             missing += line;
     }
     return missing;
+}
+
+QString ListOf(const QStringList& lines)
+{
+    return lines.empty() ? "nothing" : lines.join("; ");
 }
 
 } // namespace
@@ -183,12 +200,12 @@ void SaveChecks::CheckObjects(const QString& path, const QString& saving) const
     const std::unique_ptr<FileObjects> saved = Read(path);
     QStringList differences;
     if (const QJsonObject trailer = saved->Trailer(); trailer != m_trailer)
-        differences += QString("the trailer's entries %1, now %2").arg(Shown(m_trailer), Shown(trailer));
+        differences += "the trailer's entries " + Difference(m_trailer, trailer);
     for (const auto& [key, value] : m_objects) {
         if (Unchanged(key, *saved) == value)
             Report(Topic::Done, "objects kept by " + saving);
         else
-            differences += QString("object %1 was %2, now %3").arg(key, Shown(value), Shown(Unchanged(key, *saved)));
+            differences += QString("object %1 ").arg(key) + Difference(value, Unchanged(key, *saved));
     }
     Check(differences.empty(),
           QString("%1 changed %2 of what the original's trailer reaches: ").arg(saving).arg(differences.size())
@@ -202,8 +219,9 @@ void SaveChecks::CheckEncryption(const QString& path, const QString& saving) con
     const QStringList now = Read(path)->Encryption();
     const QStringList lost = LinesMissingFrom(m_encryption, now);
     const QStringList gained = LinesMissingFrom(now, m_encryption);
-    Check(lost.empty() && gained.empty(), QString("%1 changed the encryption. It lost: %2. It gained: %3")
-                                              .arg(saving, lost.join("; "), gained.join("; ")));
+    Check(!now.empty() || m_encryption.empty(), saving + " dropped the encryption: " + ListOf(lost));
+    Check(lost.empty() && gained.empty(),
+          QString("%1 changed the encryption. It lost: %2. It gained: %3").arg(saving, ListOf(lost), ListOf(gained)));
     Report(Topic::Done, m_encryption.empty() ? "unencrypted files saved unencrypted"
                                              : "encrypted files saved with the same encryption");
 }
