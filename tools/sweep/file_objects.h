@@ -8,7 +8,7 @@
 
 /// Values take the form of qpdf's JSON: an object is {"value": ...} or {"stream": {"dict": ..., "data": ...}}, a
 /// name is "/Name", a reference "12 0 R", and a string begins with "u:" or "b:". A stream's /Length is left out,
-/// for it tells nothing of the data. Each reader reads any two files alike, so that values differ only where the
+/// for the data tells it. Each reader reads any two files alike, so that values differ only where the
 /// files do.
 class FileObjects {
 public:

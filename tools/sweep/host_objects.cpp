@@ -11,7 +11,7 @@
 
 namespace {
 
-/// Direct containers nest no deeper in any file that the host reads.
+/// Direct containers nested deeper are cut off, alike in any file.
 constexpr int kMaxDepth = 100;
 
 /// The entries of an encryption dictionary that tell how it encrypts.
@@ -60,19 +60,17 @@ QJsonObject HostObjects::Trailer()
 QJsonValue HostObjects::Object(const QString& key)
 {
     const QStringList numbers = key.split(u' ');
-    const CosObj object = Cos::ObjectByNumber(m_document->CosRef(), numbers.front().toInt());
-    if (!Cos::IsIndirect(object) || Cos::Generation(object) != numbers.back().toInt())
-        return QJsonValue::Undefined;
-    QJsonObject value;
+    QJsonValue value = QJsonValue::Undefined;
     const std::optional<HostError> error = Attempt([&] {
+        const CosObj object = Cos::ObjectByNumber(m_document->CosRef(), numbers.front().toInt());
+        if (!Cos::IsIndirect(object) || Cos::Generation(object) != numbers.back().toInt())
+            return;
         if (IsA(object, CosType::Stream))
-            value["stream"] = StreamOf(object);
+            value = QJsonObject{{"stream", StreamOf(object)}};
         else
-            value["value"] = ValueOf(object);
+            value = QJsonObject{{"value", ValueOf(object)}};
     });
-    if (error)
-        value = {{"unreadable", error->Text()}};
-    return value;
+    return error ? QJsonObject{{"unreadable", error->Text()}} : value;
 }
 
 QStringList HostObjects::Encryption()

@@ -41,9 +41,9 @@ void CollectReferences(const QJsonValue& value, std::vector<QString>& keys)
 {
     if (const QString key = KeyOf(value); !key.isEmpty())
         keys.push_back(key);
-    for (const QJsonValue& element : value.toArray())
+    for (const QJsonValue element : value.toArray())
         CollectReferences(element, keys);
-    for (const QJsonValue& entry : value.toObject())
+    for (const QJsonValue entry : value.toObject())
         CollectReferences(entry, keys);
 }
 
