@@ -1,6 +1,8 @@
+#include "host/pdf/document.h"
 #include "page_pictures.h"
 #include "plugin/editors/dlg_create_cos_obj.h"
 #include "plugin/util/cos_access.h"
+#include "save_checks.h"
 #include "second_reader.h"
 #include "stages.h"
 #include "support/controls.h"
@@ -39,6 +41,8 @@ std::string AddEntry(Session& session)
                                    });
     CheckEntry(session, key);
     Check((PDModel::FlagsOfDoc(session.Doc()) & DOC_NEEDS_SAVE) != 0, "The document is not marked as modified");
+    session.changedEntries.push_back(
+        {Cos::ObjectNumber(Cos::Root(PDModel::CosDocOf(session.Doc()))), {'/' + QString::fromStdString(key)}});
     Report(Topic::Done, "entries added");
     return key;
 }
@@ -66,13 +70,21 @@ void SavingStage(Session& session)
     // The first change reads every object. Saving would hide a repair that this has brought about.
     Check(!session.IsRepaired(), "The document was repaired");
 
-    const QString other = session.bench.TempPath("saved as.pdf");
+    const SaveChecks checks(session);
+    const QString path = host::Document::Of(session.Doc()).Path();
     session.Step("Save");
     const bool saved = session.bench.Save(session.Doc());
     Check(saved, session.Alerts());
+    checks.CheckPrefix(path);
+    checks.CheckEncryption(path, "Save");
+    checks.CheckObjects(path, "Save");
+
+    const QString other = session.bench.TempPath("saved as.pdf");
     session.Step("Save As");
     const bool savedAs = session.bench.SaveAs(session.Doc(), other);
     Check(savedAs, session.Alerts());
+    checks.CheckEncryption(other, "Save As");
+    checks.CheckObjects(other, "Save As");
 
     session.BeginStage("saving, after Save");
     CheckSavedFile(session, session.Path(), key, before);

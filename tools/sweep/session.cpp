@@ -95,6 +95,7 @@ void Session::Adopt(DocRef doc)
 {
     m_doc = doc;
     m_wasModified = false;
+    changedEntries.clear();
     m_bareThumbnails = BareThumbnails(doc);
     const host::Document& document = host::Document::Of(doc);
     QObject::connect(&document, &host::Document::FlagsChanged, &dialogs,
@@ -165,6 +166,8 @@ void Session::CheckUnmodified()
     // Only a change that gave a thumbnail its /Subtype is excused, and only once.
     const auto given = std::ranges::partition(m_bareThumbnails, std::not_fn(IsImage));
     Check(!given.empty(), "The document was modified");
+    for (const CosObj thumbnail : given)
+        changedEntries.push_back({Cos::ObjectNumber(thumbnail), {"/Subtype"}});
     m_bareThumbnails.erase(given.begin(), given.end());
     Report(Topic::PassedOver, "check for changes: the tree gives thumbnails a /Subtype");
     PDModel::ClearDocFlags(m_doc, DOC_NEEDS_SAVE | DOC_IS_MODIFIED);

@@ -19,6 +19,12 @@ struct Spot {
     int overlap = 0;
 };
 
+/// An entry of an indirect object, or one nested in it.
+struct ChangedEntry {
+    std::int32_t number = 0;
+    QStringList path; ///< Keys such as "/Contents", and indices such as "0", from the object down.
+};
+
 /// One file in the viewer, and a user who reads and dismisses every alert.
 class Session {
 public:
@@ -79,6 +85,9 @@ public:
     Workbench bench;
     /// One for each sort of hit, in the order in which they were found.
     std::vector<Spot> samples;
+    /// Since the document was opened: what the stages changed on purpose. A saved file may differ there, and in
+    /// what only these entries referred to.
+    std::vector<ChangedEntry> changedEntries;
 
 private:
     void Adopt(DocRef doc);

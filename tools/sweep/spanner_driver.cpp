@@ -127,12 +127,18 @@ void SpannerDriver::Navigate(const QString& label, const CContentHit& hit, HitCo
     // An earlier selection must not pass for success. Selecting another node instead would cost more than the
     // navigation itself, for that node is brought up to date.
     Find<QTreeWidget>(window, "IDC_COS_TREE").setCurrentItem(nullptr);
+    Check(window.GetSelected() == nullptr, "The tree keeps its selection without a current item");
     action();
 
+    const CPDFNodeCos* const selected = window.GetSelected();
     if (const QString alerts = m_session.Alerts(); IsNull(goal))
         Report(Topic::PassedOver, label + ": the document lacks the object");
-    else if (window.GetSelected() != nullptr && window.GetSelected()->Shows(goal))
+    else if (selected != nullptr && selected->Shows(goal))
         Report(Topic::Reached, label);
+    else if (!alerts.isEmpty())
+        Report(Topic::Missed, label + ": " + alerts);
+    else if (selected != nullptr)
+        Report(Topic::Missed, label + ": led to another node without a word");
     else
-        Report(Topic::Missed, label + ": " + (alerts.isEmpty() ? "without a word" : alerts));
+        Check(false, label + ": nothing was selected, and nothing was said");
 }

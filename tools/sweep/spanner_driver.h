@@ -21,7 +21,8 @@ public:
     void Click(const Spot& spot);
 
     /// Does what is to lead from the hit to the node that the command names, and reports under the label whether
-    /// it did.
+    /// it did. A miss counts when the user was told why, or was shown another node; one that leaves the tree
+    /// without a selection and says nothing fails the file.
     void Navigate(const QString& label, const CContentHit& hit, HitCommand command,
                   const std::function<void()>& action);
 

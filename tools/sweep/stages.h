@@ -13,5 +13,5 @@ void CommandsStage(Session& session);
 void SearchStage(Session& session);
 /// Shows the first streams in each view of the stream editor, and rebuilds a page's content with another filter.
 void StreamsStage(Session& session);
-/// Adds an entry, saves in both ways, and opens both files again.
+/// Adds an entry, saves in both ways, compares both files with the original, and opens them again.
 void SavingStage(Session& session);

@@ -104,6 +104,21 @@ void ChooseFilter(Session& session, QDialog& editor, const QString& filter)
                                       });
 }
 
+/// A stream that is rebuilt is a new object in the place of the old one.
+ChangedEntry HolderOf(const CPDFNodeCos& node)
+{
+    QStringList path;
+    for (const CPDFNodeCos* child = &node; const CPDFNodeCos* const parent = child->GetParent(); child = parent) {
+        if (parent->GetCosType() == CosType::Array)
+            path.prepend(QString::number(parent->GetChildIndex(child)));
+        else if (parent->GetCosType() == CosType::Dict)
+            path.prepend('/' + child->GetName());
+        if (Cos::IsIndirect(parent->GetCosObj()))
+            return {Cos::ObjectNumber(parent->GetCosObj()), path};
+    }
+    throw std::logic_error("Every node but the catalog's has an indirect object above it");
+}
+
 void RebuildContent(Session& session)
 {
     session.Step("find a page's content");
@@ -113,6 +128,7 @@ void RebuildContent(Session& session)
     if (!IsNull(EntryOf(stream->GetCosObj(), "F")))
         return Report(Topic::PassedOver, "rebuilding a page's content: it names an external file");
 
+    const ChangedEntry holder = HolderOf(*stream);
     const PagePictures before(session);
     const char* const filter = FilterOf(*stream) == "LZWDecode" ? "FlateDecode" : "LZWDecode";
     bool rebuilt = false;
@@ -126,6 +142,7 @@ void RebuildContent(Session& session)
     });
     if (!rebuilt)
         return;
+    session.changedEntries.push_back(holder);
     Check(stream && FilterOf(*stream) == filter, "The stream does not have the new filter. " + session.Alerts());
     before.CheckSame();
     Report(Topic::Done, "page contents rebuilt");

@@ -1,5 +1,7 @@
 #include "summary.h"
 
+#include <QFile>
+
 #include <iomanip>
 #include <iostream>
 #include <ranges>
@@ -29,6 +31,8 @@ void Summary::Add(const std::filesystem::path& file, const Outcome& outcome, std
 {
     m_verdicts.insert(outcome.verdict);
     m_slowest = std::max(m_slowest, {time, file});
+    for (const TimedStep& step : outcome.slowestSteps)
+        KeepSlowest(m_slowestSteps, {step.time, QFile::decodeName(file.filename().c_str()) + ": " + step.name});
     for (const auto& [topic, counts] : outcome.counts) {
         for (const auto& [text, count] : counts) {
             m_totals[topic][text] += count;
@@ -50,7 +54,12 @@ void Summary::PrintTotals()
         for (const auto& [text, count] : m_totals[topic])
             std::cout << std::setw(kCountWidth) << count << "  " << text.toStdString() << '\n';
     }
-    std::cout << "\nSlowest: " << m_slowest.second.string() << ", " << m_slowest.first.count() << " ms\n"
-              << FilesWith(Topic::Passed) << " passed, " << FilesWith(Topic::Failed) << " failed, "
+    std::cout << "\nSlowest: " << m_slowest.second.string() << ", " << m_slowest.first.count() << " ms\n";
+    std::cout << "Slowest steps:\n";
+    for (const auto& [time, name] : m_slowestSteps) {
+        std::cout << std::setw(kCountWidth) << std::fixed << std::setprecision(1)
+                  << std::chrono::duration<double>(time).count() << " s  " << name.toStdString() << '\n';
+    }
+    std::cout << FilesWith(Topic::Passed) << " passed, " << FilesWith(Topic::Failed) << " failed, "
               << FilesWith(Topic::Skipped) << " skipped" << std::endl;
 }

@@ -19,4 +19,5 @@ private:
     std::multiset<Topic> m_verdicts;
     Counts m_totals;
     std::pair<std::chrono::milliseconds, std::filesystem::path> m_slowest;
+    std::vector<TimedStep> m_slowestSteps; ///< Each named after its file too.
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -40,6 +41,8 @@ private:
     void StartWorker(const QString& copy);
     void Listen();
     void Take(const Message& message);
+    /// Ends the timing of the step that was going on, and begins that of the next, if there is one.
+    void TimeStep(const QString& next = {});
     Outcome Fail(const QString& reason);
     QString LastErrors();
 
@@ -52,6 +55,9 @@ private:
     QString m_step;
     std::optional<Message> m_verdict;
     Counts m_counts;
+    QString m_timedStep;
+    QElapsedTimer m_stepTime;
+    std::vector<TimedStep> m_slowestSteps;
 };
 
 Outcome Supervisor::Run(const fs::path& file)
@@ -67,6 +73,7 @@ Outcome Supervisor::Run(const fs::path& file)
     if (!m_worker.waitForStarted())
         return Fail(m_worker.errorString());
     Listen();
+    TimeStep();
 
     if (m_worker.state() != QProcess::NotRunning) {
         m_worker.kill();
@@ -81,7 +88,7 @@ Outcome Supervisor::Run(const fs::path& file)
         return Fail(QString("Ended with status %1").arg(m_worker.exitCode()) + LastErrors());
     if (m_verdict->topic == Topic::Failed)
         return Fail(m_verdict->text);
-    return {m_verdict->topic, m_verdict->text, std::move(m_counts)};
+    return {m_verdict->topic, m_verdict->text, std::move(m_counts), std::move(m_slowestSteps)};
 }
 
 void Supervisor::StartWorker(const QString& copy)
@@ -118,22 +125,35 @@ void Supervisor::Take(const Message& message)
     case Topic::Stage:
         m_stage = message.text;
         m_step.clear();
+        TimeStep(m_stage);
         break;
     case Topic::Step:
         m_step = message.text;
         m_deadline.setRemainingTime(m_limits.step);
+        TimeStep(m_stage + ", " + m_step);
         break;
     case Topic::Passed:
     case Topic::Failed:
-    case Topic::Skipped: m_verdict = message; break;
+    case Topic::Skipped:
+        m_verdict = message;
+        TimeStep();
+        break;
     default: ++m_counts[message.topic][message.text];
     }
+}
+
+void Supervisor::TimeStep(const QString& next)
+{
+    if (!m_timedStep.isEmpty())
+        KeepSlowest(m_slowestSteps, {std::chrono::milliseconds(m_stepTime.elapsed()), m_timedStep});
+    m_timedStep = next;
+    m_stepTime.start();
 }
 
 Outcome Supervisor::Fail(const QString& reason)
 {
     const QString place = m_step.isEmpty() ? m_stage : m_stage + ", " + m_step;
-    return {Topic::Failed, place + ": " + reason, std::move(m_counts)};
+    return {Topic::Failed, place + ": " + reason, std::move(m_counts), std::move(m_slowestSteps)};
 }
 
 /// The head of a sanitizer's report, or else the last that the worker said.
@@ -147,6 +167,15 @@ QString Supervisor::LastErrors()
 }
 
 } // namespace
+
+void KeepSlowest(std::vector<TimedStep>& steps, TimedStep step)
+{
+    const auto place = std::ranges::upper_bound(steps, step.time, std::greater(), &TimedStep::time);
+    if (place - steps.begin() < static_cast<std::ptrdiff_t>(kSlowestStepsKept))
+        steps.insert(place, std::move(step));
+    if (steps.size() > kSlowestStepsKept)
+        steps.pop_back();
+}
 
 Outcome SuperviseFile(const fs::path& file, const Limits& limits)
 {
