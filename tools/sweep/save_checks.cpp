@@ -175,6 +175,16 @@ QJsonValue SaveChecks::Unchanged(const QString& key, FileObjects& file) const
     return value;
 }
 
+QJsonValue SaveChecks::UnchangedTrailer(const QJsonObject& trailer) const
+{
+    QJsonValue value = trailer;
+    for (const ChangedEntry& entry : m_session.changedEntries) {
+        if (entry.number == 0)
+            value = Without(value, entry.path);
+    }
+    return value;
+}
+
 void SaveChecks::CheckPrefix(const QString& path) const
 {
     m_session.Step("compare the saved file's first bytes with the original's");
@@ -199,8 +209,8 @@ void SaveChecks::CheckObjects(const QString& path, const QString& saving) const
     m_session.Step("compare the objects with the original's");
     const std::unique_ptr<FileObjects> saved = Read(path);
     QStringList differences;
-    if (const QJsonObject trailer = saved->Trailer(); trailer != m_trailer)
-        differences += "the trailer's entries " + Difference(m_trailer, trailer);
+    if (const QJsonValue trailer = UnchangedTrailer(saved->Trailer()); trailer != UnchangedTrailer(m_trailer))
+        differences += "the trailer's entries " + Difference(UnchangedTrailer(m_trailer), trailer);
     for (const auto& [key, value] : m_objects) {
         if (Unchanged(key, *saved) == value)
             Report(Topic::Done, "objects kept by " + saving);

@@ -25,6 +25,8 @@ private:
     void Survey(FileObjects& original);
     /// The object's value without the entries that the session changed.
     QJsonValue Unchanged(const QString& key, FileObjects& file) const;
+    /// The same of the trailer, which may hold the catalog as a direct object.
+    QJsonValue UnchangedTrailer(const QJsonObject& trailer) const;
 
     Session& m_session;
     const QString m_copy; ///< Of the original.

@@ -41,8 +41,10 @@ std::string AddEntry(Session& session)
                                    });
     CheckEntry(session, key);
     Check((PDModel::FlagsOfDoc(session.Doc()) & DOC_NEEDS_SAVE) != 0, "The document is not marked as modified");
-    session.changedEntries.push_back(
-        {Cos::ObjectNumber(Cos::Root(PDModel::CosDocOf(session.Doc()))), {'/' + QString::fromStdString(key)}});
+    // A catalog may be a direct object of the trailer.
+    const std::int32_t catalog = Cos::ObjectNumber(Cos::Root(PDModel::CosDocOf(session.Doc())));
+    const QString entry = '/' + QString::fromStdString(key);
+    session.changedEntries.push_back({catalog, catalog != 0 ? QStringList{entry} : QStringList{"/Root", entry}});
     Report(Topic::Done, "entries added");
     return key;
 }

@@ -21,7 +21,7 @@ struct Spot {
 
 /// An entry of an indirect object, or one nested in it.
 struct ChangedEntry {
-    std::int32_t number = 0;
+    std::int32_t number = 0; ///< 0 for the trailer.
     QStringList path; ///< Keys such as "/Contents", and indices such as "0", from the object down.
 };
 
