@@ -6,6 +6,9 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <ranges>
+#include <vector>
+
 namespace {
 
 constexpr QSize kIconSize(16, 16);
@@ -92,20 +95,26 @@ int NodeTree::WidestRowInReach(int column) const
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     int widest = 0;
+    QHash<QModelIndex, int> levels;
     for (int row = 0; row < above + shown + kMeasuredRows / 2 && index.isValid(); ++row, index = indexBelow(index)) {
         const QModelIndex cell = index.siblingAtColumn(column);
-        widest = std::max(widest, IndentOf(cell) + itemDelegateForIndex(cell)->sizeHint(option, cell).width());
+        widest = std::max(widest, IndentOf(cell, levels) + itemDelegateForIndex(cell)->sizeHint(option, cell).width());
     }
     return widest;
 }
 
-int NodeTree::IndentOf(const QModelIndex& index) const
+int NodeTree::IndentOf(const QModelIndex& index, QHash<QModelIndex, int>& levels) const
 {
     if (index.column() != 0)
         return 0;
-    int level = rootIsDecorated() ? 1 : 0;
-    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
-        ++level;
+    // Up to the nearest ancestor whose level is known, then down again.
+    std::vector<QModelIndex> unknown;
+    QModelIndex parent = index.parent();
+    for (; parent.isValid() && !levels.contains(parent); parent = parent.parent())
+        unknown.push_back(parent);
+    int level = parent.isValid() ? levels.value(parent) : (rootIsDecorated() ? 1 : 0);
+    for (const QModelIndex& ancestor : unknown | std::views::reverse)
+        levels.insert(ancestor, ++level);
     return level * indentation();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTreeWidget>
 
 class QMenu;
@@ -37,7 +38,9 @@ private:
     /// Of the rows from the first one shown to the last one that the view has room for, and of those around them.
     int WidestRowInReach(int column) const;
     /// Where the cell's content starts, with the horizontal bar at its start.
-    int IndentOf(const QModelIndex& index) const;
+    /// The rows measured together share most of their ancestors, whose levels are kept in `levels`: a deep tree
+    /// would otherwise be climbed anew for each row.
+    int IndentOf(const QModelIndex& index, QHash<QModelIndex, int>& levels) const;
     QPoint EndOfText(const QTreeWidgetItem& item) const;
     /// Of the current item, shown; the position is used when there is none.
     void RequestMenuForCurrent(QPoint withoutItem);
