@@ -56,6 +56,22 @@ bool IsShadingPattern(const CContentHit& hit, PaintSides side)
     return !IsNull(GetHitShadingObj(hit, side));
 }
 
+/// As a shading's own colour space tells it, or else the colour spaces chosen where it is painted.
+bool IsShadingThroughPattern(const CContentHit& hit)
+{
+    const CosObj colorSpace = GetHitColorSpaceObj(hit, 0);
+    CosObj family;
+    if (IsA(colorSpace, CosType::Array))
+        family = ElementOf(colorSpace, 0);
+    else if (IsA(colorSpace, CosType::Name))
+        family = colorSpace;
+    else if (IsA(colorSpace, CosType::Dict) && !IsNull(EntryOf(colorSpace, "PatternType")))
+        return true;
+    if (IsA(family, CosType::Name))
+        return NameOf(family) == "Pattern";
+    return hit.m_fillCSName == u"Pattern" || hit.m_strokeCSName == u"Pattern";
+}
+
 QAction& AddCommand(QMenu& menu, HitCommand command, const QString& label)
 {
     QAction& action = *menu.addAction(label);
@@ -143,6 +159,8 @@ void AddResourceItems(QMenu& menu, const CContentHit& hit)
         if (IsColorSpaceArray(hit, PAINT_STROKE) && HasColorSpaceNode(hit))
             AddCommand(menu, ID_HITNAV_STROKE_CS, IsImageKind(hit.m_kind) ? "Color Space" : "Main Color Space");
     }
+    if (IsShadingKind(hit.m_kind) && IsShadingThroughPattern(hit))
+        AddCommand(menu, ID_HITNAV_STROKE_PATTERN, "Pattern");
     for (const PaintGroup& group : kPaintGroups) {
         if (hit.m_paintSides & group.side)
             AddPaintGroup(menu, hit, group);

@@ -23,6 +23,7 @@ struct Destination {
     NodePtr<CPDFNodeCos> node; ///< After a failure, the nearest one.
     Expansion expansion = Expansion::Never;
     const char* failure = nullptr;
+    bool forgetsLastVisit = true; ///< Unless it expands on a second visit, which keeps its own count.
 };
 
 /// Finds the nodes that belong to one hit.
@@ -33,6 +34,9 @@ public:
         m_page = view.FindPageNode(hit.m_pageIndex, false, false);
         if (hit.m_inAnnot || hit.m_kind == HIT_ANNOT)
             m_annot = view.FindAnnotNode(m_page, PDModel::AnnotFromCosObj(hit.m_chain.front()), false);
+        // What its appearance holds is looked for below the opened annotation.
+        if (hit.m_inAnnot && m_annot)
+            m_annot->Expand();
     }
 
     Destination To(HitTarget target, PaintSides side);
@@ -64,7 +68,8 @@ Destination HitRoute::To(HitTarget target, PaintSides side)
     switch (target) {
     case HitTarget::Page: return Reached(m_page, kNoPage);
     case HitTarget::ContentStream: return ToContentStream();
-    case HitTarget::Annot: return Reached(m_annot, "Cannot Find Annotation", Expansion::OnSecondVisit);
+    case HitTarget::Annot: return {m_annot ? m_annot : m_page, Expansion::Never, nullptr, false};
+    case HitTarget::ClickedAnnot: return Reached(m_annot, "Cannot Find Annotation", Expansion::OnSecondVisit);
     case HitTarget::Drawn: return ToDrawn();
     case HitTarget::Font:
         return ToResource(&CPDFVKView::FindAnnotFontNode, &CPDFVKView::FindPageFontNode, Enclosing(), m_hit.m_fontObj,
@@ -77,7 +82,12 @@ Destination HitRoute::To(HitTarget target, PaintSides side)
     case HitTarget::Pattern:
         return ToResource(&CPDFVKView::FindAnnotPatternNode, &CPDFVKView::FindPagePatternNode, Enclosing(),
                           GetHitPatternObj(m_hit, side), "Cannot Find Pattern Object");
-    case HitTarget::Shading: return ToShading(side);
+    case HitTarget::Shading: {
+        Destination shading = ToShading(side);
+        // A click on an annotation's shading leaves the count of visits alone.
+        shading.forgetsLastVisit = !(IsShadingKind(m_hit.m_kind) && m_hit.m_inAnnot);
+        return shading;
+    }
     }
     return {};
 }
@@ -192,7 +202,7 @@ void Arrive(CPDFVKView& view, const Destination& destination)
     if (destination.expansion == Expansion::OnSecondVisit) {
         expand = node->Shows(g_lastNavObj);
         g_lastNavObj = expand ? CosObj{} : node->GetCosObj();
-    } else if (destination.failure == nullptr) {
+    } else if (destination.failure == nullptr && destination.forgetsLastVisit) {
         ForgetLastNavigation();
     }
     if (expand)
@@ -207,7 +217,7 @@ HitTarget DefaultTargetOf(HitKind kind)
     if (kind == HIT_NONE)
         return HitTarget::Page;
     if (kind == HIT_ANNOT)
-        return HitTarget::Annot;
+        return HitTarget::ClickedAnnot;
     if (IsTextKind(kind))
         return HitTarget::Font;
     return IsShadingKind(kind) ? HitTarget::Shading : HitTarget::Drawn;

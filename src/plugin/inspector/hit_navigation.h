@@ -6,7 +6,8 @@
 enum class HitTarget {
     Page,
     ContentStream, ///< The page's.
-    Annot,
+    Annot, ///< As the menu leads there: the page's node when the annotation has none, without a word.
+    ClickedAnnot, ///< As a click leads there: a second visit expands the node, and a miss is told.
     Drawn, ///< The form or image itself; for a path or an inline image, the stream that holds it.
     Font,
     ExtGState,

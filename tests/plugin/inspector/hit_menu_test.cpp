@@ -80,6 +80,16 @@ TEST_F(HitMenu, AnInlineImageOffersOnlyTheColorSpaceThatItNames)
     EXPECT_EQ(MenuAt({150, 50}), "Save Info Text, Nav To Resource [Content Stream, Color Space]" + tail);
 }
 
+TEST_F(HitMenu, AShadingInThePatternSpaceOffersItsPattern)
+{
+    pdf.AddPage("q 20 20 60 60 re W n /Sh sh Q q 120 20 60 60 re W n /Gray sh Q",
+                "/Resources << /Shading << /Sh " + Ref(AddShading("[/Pattern]")) + " /Gray " + Ref(AddShading())
+                    + " >> >>");
+    Start();
+    EXPECT_EQ(MenuAt({50, 50}, {"Nav To Resource"}), "Shading, Main Color Space, Pattern");
+    EXPECT_EQ(MenuAt({150, 50}, {"Nav To Resource"}), "Shading");
+}
+
 TEST_F(HitMenu, GroupsTheResourcesOfEachPaintedSide)
 {
     const int tiling =

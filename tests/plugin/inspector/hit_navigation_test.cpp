@@ -82,6 +82,30 @@ TEST_F(HitNavigation, ASecondVisitExpandsTheNodeAndAHiddenWindowComesBack)
     EXPECT_TRUE(Tree().GetSelected()->IsExpanded());
 }
 
+TEST_F(HitNavigation, TheMenuLeadsToAnAnnotationWithoutOpeningItOnASecondVisit)
+{
+    AddSampler();
+    Start();
+    EXPECT_EQ(Chosen(kLink, {"Annotation"}), "page/Annots/[1]");
+    EXPECT_EQ(Chosen(kLink, {"Annotation"}), "page/Annots/[1]");
+    EXPECT_FALSE(Tree().GetSelected()->IsExpanded());
+    Click(kLink);
+    Click(kLink);
+    EXPECT_TRUE(Tree().GetSelected()->IsExpanded());
+}
+
+// The shading of an appearance is no visit of its own: the image before and after it is the same one visited twice.
+TEST_F(HitNavigation, AClickOnAnAppearancesShadingKeepsTheLastVisit)
+{
+    AddSampler();
+    Start();
+    Click(kImage + kIntoAppearance);
+    EXPECT_EQ(Clicked(kShading + kIntoAppearance), "page/Annots/[0]/AP/N/Shading/Sh");
+    EXPECT_EQ(Clicked(kImage + kIntoAppearance), "page/Annots/[0]/AP/N/XObject/Im");
+    EXPECT_TRUE(Tree().GetSelected()->IsExpanded());
+    EXPECT_TRUE(Tree().GetSelected()->GetParent()->GetParent()->GetParent()->IsExpanded()); // The annotation's /AP.
+}
+
 TEST_F(HitNavigation, AfterAChangeTheNextVisitIsAFirstOne)
 {
     AddSampler();
