@@ -197,6 +197,19 @@ TEST_F(SearchDialogs, EveryResultLeadsToItsNode)
     }
 }
 
+// The search, its path and the way back to the node each take time in proportion to the depth.
+TEST_F(SearchDialogs, AResultDeepInThePageTreeLeadsToItsNode)
+{
+    constexpr int kLevels = 3'000;
+    pdf.AddNestedPage(kLevels, "BT /F 9 Tf (needle) Tj ET");
+    const TreeDriver tree = Open();
+    FindText(tree, "", "needle");
+
+    ASSERT_EQ(Rows(tree).size(), 1);
+    EXPECT_EQ(Rows(tree).front(), "//Pages" + QString("/Kids[0]").repeated(kLevels) + "/Contents");
+    EXPECT_EQ(Pick(tree, 0), "Pages" + QString("/Kids/[0]").repeated(kLevels) + "/Contents");
+}
+
 TEST_F(SearchDialogs, StartsAtTheCurrentObject)
 {
     const int outer = pdf.Reserve();
