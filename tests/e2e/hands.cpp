@@ -29,6 +29,12 @@ bool Hands::WaitUntilGone(const QString& title) const
     return Eventually([&] { return !Output({"search", "--onlyvisible", "--name", title}); });
 }
 
+std::optional<QString> Hands::TitleOf(const WindowId& window) const
+{
+    const std::optional<QByteArray> title = Output({"getwindowname", window});
+    return title ? std::optional(QString::fromUtf8(*title)) : std::nullopt;
+}
+
 bool Hands::Activate(const WindowId& window) const
 {
     return Run({"windowactivate", "--sync", window});

@@ -21,6 +21,9 @@ public:
     /// The visible window of that title, once there is one.
     [[nodiscard]] std::optional<WindowId> WaitForWindow(const QString& title) const;
     [[nodiscard]] bool WaitUntilGone(const QString& title) const;
+    /// The title that the window manager shows. Qt can make it longer than the one that a search matches, which is
+    /// the program's own: xdotool searches the older of the two names that X keeps for a window.
+    [[nodiscard]] std::optional<QString> TitleOf(const WindowId& window) const;
     /// Raises the window and gives it the keyboard.
     [[nodiscard]] bool Activate(const WindowId& window) const;
 

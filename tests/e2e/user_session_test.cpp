@@ -27,11 +27,14 @@ constexpr auto kQuitTime = 20s;
 
 constexpr auto kProgramClass = "^vellumkit$";
 constexpr auto kDocument = "doc.pdf";
+/// Windows are found by the program's own titles, and their title bars show those as they stand, but for the
+/// viewer's own window, which names the viewer too.
 constexpr auto kMainWindow = R"(^doc\.pdf)";
-constexpr auto kTreeWindow = R"(^PDF VellumKit - doc\.pdf)";
-constexpr auto kPreferences = "^PDF VellumKit Preferences";
-constexpr auto kWarning = "^PDFVellumKit";
-constexpr auto kNameEditor = "^PageLayout - Edit Name Value";
+constexpr auto kMainTitle = "doc.pdf — VellumKit";
+constexpr auto kTreeWindow = R"(^PDF VellumKit - doc\.pdf$)";
+constexpr auto kPreferences = "^PDF VellumKit Preferences$";
+constexpr auto kWarning = "^PDFVellumKit$";
+constexpr auto kNameEditor = "^PageLayout - Edit Name Value$";
 constexpr auto kPreferencesFile = "home/.config/Morvane Solutions/PDFVellumKit.conf";
 
 /// The page is filled with one colour, so that any point of it that shows is a point of the page.
@@ -141,6 +144,7 @@ protected:
         const std::optional<WindowId> tree = m_hands->WaitForWindow(kTreeWindow);
         ASSERT_TRUE(tree) << "the tree window did not open";
         m_tree = *tree;
+        ExpectTitle(m_tree, "PDF VellumKit - doc.pdf");
     }
 
     void AllowEditing()
@@ -149,8 +153,8 @@ protected:
         ASSERT_TRUE(m_hands->OpenMenu({"alt+e"})) << "Edit";
         ASSERT_TRUE(m_hands->OpenMenu({"p"})) << "Preferences";
         ASSERT_TRUE(m_hands->Press({"Return"})) << "PDFVellumkit...";
-        ASSERT_TRUE(AnswerIn(kPreferences, {"alt+a"})) << "Allow all operations";
-        ASSERT_TRUE(AnswerIn(kWarning, {"alt+y"})) << "the warning's Yes";
+        ASSERT_TRUE(AnswerIn(kPreferences, {"alt+a"}, "PDF VellumKit Preferences")) << "Allow all operations";
+        ASSERT_TRUE(AnswerIn(kWarning, {"alt+y"}, "PDFVellumKit")) << "the warning's Yes";
         ASSERT_TRUE(m_hands->WaitUntilGone(kWarning));
         ASSERT_TRUE(AnswerIn(kPreferences, {"Return"})) << "the preferences' OK";
         ASSERT_TRUE(m_hands->WaitUntilGone(kPreferences));
@@ -228,6 +232,7 @@ protected:
         const std::optional<WindowId> main = m_hands->WaitForWindow(kMainWindow);
         ASSERT_TRUE(main) << "the viewer's window did not show";
         m_main = *main;
+        ExpectTitle(m_main, kMainTitle);
     }
 
     /// Selects the catalog's /PageLayout by typing its start, as a tree lets one, and edits it.
@@ -238,17 +243,29 @@ protected:
         ASSERT_TRUE(m_hands->Type("PageLayout"));
         ASSERT_TRUE(m_hands->OpenMenu({"Menu"})) << "the context menu";
         ASSERT_TRUE(m_hands->Press({"e"})) << "Edit...";
-        ASSERT_TRUE(Focus(kNameEditor)) << "no editor for the name";
+        ASSERT_TRUE(Focus(kNameEditor, "PageLayout - Edit Name Value")) << "no editor for the name";
     }
 
-    /// Gives the keyboard to the window of that title, once it shows: until then, keys would go to another.
-    bool Focus(const QString& title) const
+    /// Gives the keyboard to the window of that title, once it shows: until then, keys would go to another. When the
+    /// title bar's text is given, it must be that.
+    bool Focus(const QString& title, const QString& shown = {}) const
     {
         const std::optional<WindowId> window = m_hands->WaitForWindow(title);
+        if (window && !shown.isEmpty())
+            ExpectTitle(*window, shown);
         return window && m_hands->Activate(*window);
     }
 
-    bool AnswerIn(const QString& title, const QStringList& keys) const { return Focus(title) && m_hands->Press(keys); }
+    bool AnswerIn(const QString& title, const QStringList& keys, const QString& shown = {}) const
+    {
+        return Focus(title, shown) && m_hands->Press(keys);
+    }
+
+    /// What the window manager shows in the window's title bar.
+    void ExpectTitle(const WindowId& window, const QString& shown) const
+    {
+        EXPECT_EQ(m_hands->TitleOf(window).value_or("(none)").toStdString(), shown.toStdString());
+    }
 
     /// Where the screen shows the page, beside the windows that cover a part of it.
     std::vector<QPoint> PagePoints() const { return PointsOf(m_desktop->Grab(), kPageColour); }

@@ -4,6 +4,7 @@
 #include "hostapi/geometry.h"
 
 #include <QDebug>
+#include <QRect>
 
 #include <ostream>
 
@@ -15,6 +16,11 @@ inline void PrintTo(const QString& text, std::ostream* out)
 inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 {
     *out << QDebug::toString(bytes).toStdString();
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << QDebug::toString(rect).toStdString();
 }
 
 inline void PrintTo(const FixedRect& rect, std::ostream* out)

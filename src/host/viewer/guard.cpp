@@ -1,5 +1,7 @@
 #include "host/viewer/guard.h"
 
+#include "host/viewer/captions.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QScopedValueRollback>
@@ -13,7 +15,8 @@ void Guard::Alert(const QString& text)
         return;
     }
     QWidget* const active = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Warning, {}, text, QMessageBox::Ok, active != nullptr ? active : m_window);
+    QMessageBox box(QMessageBox::Warning, ViewerCaption(), text, QMessageBox::Ok,
+                    active != nullptr ? active : m_window);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

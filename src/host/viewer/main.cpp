@@ -78,7 +78,6 @@ int main(int argc, char** argv)
     const Options options = ReadCommandLine(argc, argv);
 
     Application application(argc, argv);
-    QApplication::setApplicationDisplayName("VellumKit");
     host::Viewer viewer;
     application.guard = &host::Guard::Current();
 

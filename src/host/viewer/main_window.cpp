@@ -1,5 +1,6 @@
 #include "host/viewer/main_window.h"
 
+#include "host/viewer/captions.h"
 #include "host/viewer/commands.h"
 #include "host/viewer/document_tabs.h"
 #include "host/viewer/tools.h"
@@ -198,7 +199,7 @@ void MainWindow::ShowState()
     const int count = view != nullptr ? view->Pages().PageCount() : 0;
     const int index = view != nullptr ? view->Pages().PageIndex() : 0;
 
-    setWindowTitle(view != nullptr ? view->Title() : QString());
+    setWindowTitle(ViewerCaption(view != nullptr ? view->Title() : QString()));
     for (QAction* command : m_documentCommands)
         command->setEnabled(view != nullptr);
     m_previousPage->setEnabled(index > 0 && count > 0);

@@ -1,5 +1,7 @@
 #include "host/viewer/prompts.h"
 
+#include "host/viewer/captions.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -17,12 +19,12 @@ QString FileFilters()
 
 QStringList AskFilesToOpen(QWidget* parent, const QString& folder)
 {
-    return QFileDialog::getOpenFileNames(parent, QObject::tr("Open"), folder, FileFilters());
+    return QFileDialog::getOpenFileNames(parent, ViewerCaption(QObject::tr("Open")), folder, FileFilters());
 }
 
 std::optional<QString> AskFileToSave(QWidget* parent, const QString& path)
 {
-    QFileDialog dialog(parent, QObject::tr("Save As"), path, FileFilters());
+    QFileDialog dialog(parent, ViewerCaption(QObject::tr("Save As")), path, FileFilters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
     if (dialog.exec() != QDialog::Accepted)
@@ -35,7 +37,7 @@ std::optional<QString> AskPassword(QWidget* parent, const QString& fileName, boo
     const QString reason = lastWasWrong ? QObject::tr("That is not the password of \"%1\".")
                                         : QObject::tr("\"%1\" is protected by a password.");
     QInputDialog dialog(parent);
-    dialog.setWindowTitle(QObject::tr("Password"));
+    dialog.setWindowTitle(ViewerCaption(QObject::tr("Password")));
     dialog.setTextEchoMode(QLineEdit::Password);
     dialog.setLabelText(reason.arg(QString(fileName).replace('&', "&&")) + QObject::tr("\n\n&Password:"));
     dialog.findChild<QLabel*>()->setTextFormat(Qt::PlainText);
@@ -46,7 +48,8 @@ std::optional<QString> AskPassword(QWidget* parent, const QString& fileName, boo
 
 ChangesAnswer AskAboutChanges(QWidget* parent, const QString& fileName)
 {
-    QMessageBox box(QMessageBox::Question, {}, QObject::tr("Save the changes to \"%1\" before closing?").arg(fileName),
+    QMessageBox box(QMessageBox::Question, ViewerCaption(),
+                    QObject::tr("Save the changes to \"%1\" before closing?").arg(fileName),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);

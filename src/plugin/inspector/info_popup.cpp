@@ -10,8 +10,9 @@ constexpr int kPointerGap = 30;
 constexpr int kEdgeGap = 10;
 constexpr int kOversizeGap = 6;
 
-constexpr QPoint kLevelLabelOffset(-25, -35);
-constexpr QPoint kOverlapLabelOffset(-25, 9);
+/// Where the labels lie around the pointer, as long as their texts fit.
+constexpr QRect kLevelLabelPlace(QPoint(-25, -35), QSize(50, 19));
+constexpr QRect kOverlapLabelPlace(QPoint(-25, 9), QSize(50, 19));
 
 const OverlayNote::Style kPopupStyle{Qt::black, QColor(191, 191, 255), Qt::black, kPadding};
 const OverlayNote::Style kLevelLabelStyle{Qt::black, Qt::white};
@@ -22,6 +23,7 @@ OverlayNote g_levelLabel;
 OverlayNote g_overlapLabel;
 
 enum class Side { Before, After };
+enum class Growth { Up, Down };
 
 /// Where a text of that length starts, along one axis of the aperture.
 int PlaceAlong(int start, int end, int pointer, int length, Side onTie)
@@ -42,9 +44,12 @@ QString WithoutFinalLineFeed(const QString& text)
     return text.endsWith('\n') ? text.chopped(1) : text;
 }
 
-QRect LabelBox(PageViewRef view, QPoint offset, DevicePoint pointer, const QString& text)
+/// A text that does not fit its place makes it wider to the right, and taller away from the pointer.
+QRect LabelBox(PageViewRef view, const QRect& place, Growth growth, DevicePoint pointer, const QString& text)
 {
-    return {offset + QPoint(pointer.x, pointer.y), OverlayNote::Measure(view, text)};
+    const QSize size = place.size().expandedTo(OverlayNote::Measure(view, text));
+    const int rise = growth == Growth::Up ? size.height() - place.height() : 0;
+    return {place.topLeft() + QPoint(pointer.x, pointer.y - rise), size};
 }
 
 } // namespace
@@ -92,8 +97,9 @@ void ShowLevelLabels(const CContentHit& hit, DevicePoint pointer, int overlapLev
     const PageViewRef view = hit.m_pageView;
     const QString level = QString::number(hit.m_level - 1);
     const QString overlap = "ov:" + QString::number(overlapLevel + 1);
-    const QRect levelBox = LabelBox(view, kLevelLabelOffset, pointer, level);
-    const QRect overlapBox = overlapLevel > 0 ? LabelBox(view, kOverlapLabelOffset, pointer, overlap) : QRect();
+    const QRect levelBox = LabelBox(view, kLevelLabelPlace, Growth::Up, pointer, level);
+    const QRect overlapBox =
+        overlapLevel > 0 ? LabelBox(view, kOverlapLabelPlace, Growth::Down, pointer, overlap) : QRect();
 
     const QRect popup = InfoPopupRect();
     if (popup.intersects(levelBox) || popup.intersects(overlapBox))

@@ -1,6 +1,7 @@
 // Searching from the tree window, and going to what was found.
 #include "plugin/platform/message_box.h"
 #include "plugin/platform/wait_cursor.h"
+#include "plugin/treewnd/controls/node_tree.h"
 #include "plugin/treewnd/search/cos_search.h"
 #include "plugin/treewnd/search/dlg_find_object.h"
 #include "plugin/treewnd/search/dlg_search_rslts.h"
@@ -65,7 +66,7 @@ QString CPDFVKView::Search(const SearchQuery& query, const CPDFNodeCos& start)
     }
     m_results->FillResults(query, std::move(results.paths));
     if (m_results->Results().Count() > 0)
-        m_results->show();
+        m_results->ShowBeside(*this);
     return remarks;
 }
 
@@ -74,7 +75,7 @@ void CPDFVKView::OnShowResults()
     if (AreResultsShown())
         m_results->hide();
     else if (m_results != nullptr && m_results->Results().Count() > 0)
-        m_results->show();
+        m_results->ShowBeside(*this);
     else
         AfxMessageBox(kNoResults, MessageIcon::Information);
 }
@@ -90,4 +91,17 @@ void CPDFVKView::OnFindInTree(std::span<const PathStep> path)
     const auto find = [&](CPDFNodeCos& root) { return FindNodeByPath(root, path); };
     if (RunFinder(m_pRoot.get(), true, find) == nullptr)
         AfxMessageBox("Node Not Found");
+    else if (m_results != nullptr)
+        m_results->Uncover(SelectedRowOnScreen()); // Where the list was moved over the tree, or had no room beside it.
+}
+
+/// The part of the selected row that can be seen, on the screen; empty without one.
+QRect CPDFVKView::SelectedRowOnScreen() const
+{
+    const QTreeWidgetItem* const item = m_tree->currentItem();
+    if (item == nullptr)
+        return {};
+    const QWidget& viewport = *m_tree->viewport();
+    const QRect row = m_tree->visualItemRect(item) & viewport.rect();
+    return row.isEmpty() ? QRect() : QRect(viewport.mapToGlobal(row.topLeft()), row.size());
 }

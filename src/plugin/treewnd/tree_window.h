@@ -166,6 +166,7 @@ private:
     void OnShowResults();
     bool AreResultsShown() const;
     void OnFindInTree(std::span<const PathStep> path);
+    QRect SelectedRowOnScreen() const;
 
     // tree_printing.cpp
 

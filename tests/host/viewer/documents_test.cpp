@@ -91,7 +91,7 @@ TEST_F(Documents, TabShowsNameAndModifiedMark)
     dialogs.ExpectFile(bench.TempPath("copy"));
     bench.MenuItem("SaveAs").trigger();
     EXPECT_EQ(Tabs().tabText(0), QString("copy.pdf"));
-    EXPECT_EQ(Window().windowTitle(), QString("copy.pdf"));
+    EXPECT_EQ(Window().windowTitle(), QString("copy.pdf — VellumKit"));
     EXPECT_TRUE(HoldsMark(bench.TempPath("copy.pdf")));
 }
 

@@ -51,6 +51,42 @@ TEST_F(StreamViews, OpenAsTheKindOfStreamAndThePreferenceSay)
     EXPECT_FALSE(IsModified());
 }
 
+TEST_F(StreamViews, DataInAFileIsShownInTheTextViewInPlaceOfThePicture)
+{
+    const QString path = bench.TempPath("drawing");
+    WriteWholeFile(path, "0 0 5 5 re f");
+    Open("<< /External " + Ref(pdf.AddStream(kForm + " /F (outside.bin)", "")) + " /ExternalImage "
+         + Ref(pdf.AddStream(kGrayImage + " /F (outside.bin)", "")) + " /Inside "
+         + Ref(pdf.AddStream(kForm, "0 0 20 20 re f")) + " >>");
+    g_forceTextXObject = false;
+    const auto expectFileShown = [](QDialog& editor, const QString& views, const QString& text) {
+        EXPECT_EQ(Views(editor), views);
+        EXPECT_FALSE(PaneOf(editor).IsImageMode());
+        EXPECT_EQ(ShownText(editor), text);
+        EXPECT_FALSE(Find(editor, "IDC_BACKGROUND").isVisible());
+        EXPECT_FALSE(Find(editor, "IDC_ZOOM").isVisible());
+        EXPECT_TRUE(IsEnabled(editor, "IDC_EDIT"));
+    };
+    const QString stored = "Data is stored in an external file: \n\n outside.bin";
+    Look([&](QDialog& editor) { expectFileShown(editor, "[T]XH", stored); }, "External");
+    Look([&](QDialog& editor) { expectFileShown(editor, "[H]", stored); }, "ExternalImage");
+
+    Look(
+        [&](QDialog& editor) {
+            ASSERT_EQ(Views(editor), "TXH[R]");
+            Advanced(editor, [&](QDialog& dialog) {
+                Press(dialog, "IDC_SOURCE_FILE");
+                SetText(dialog, "IDC_PATH", path);
+            });
+            expectFileShown(editor, "[T]XH", "Data is loaded from a file: \n\n " + path);
+            // Once built, the stream holds the file's data, and can be drawn again.
+            Press(editor, "IDC_CREATE");
+            EXPECT_EQ(Views(editor), "[T]XHR");
+            EXPECT_EQ(ShownText(editor), "0 0 5 5 re f");
+        },
+        "Inside");
+}
+
 TEST_F(StreamViews, EveryButtonHasAnAccessKeyOfItsOwnInEachView)
 {
     OpenStream(kForm, "0 0 20 20 re f");

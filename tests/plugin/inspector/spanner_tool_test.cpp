@@ -12,13 +12,14 @@ constexpr int kLongerThanThePopupDelay = 1300;
 
 class SpannerTool : public SpannerTest {
 protected:
-    /// The bounds of the window's pixels of that colour.
-    QRect Extent(const QColor& color)
+    /// The bounds of the window's pixels of that colour, or of those in a part of the window.
+    QRect Extent(const QColor& color, QRect within = {})
     {
         const QImage screen = Screen();
+        within = within.isNull() ? screen.rect() : within & screen.rect();
         QRect extent;
-        for (int y = 0; y < screen.height(); ++y) {
-            for (int x = 0; x < screen.width(); ++x) {
+        for (int y = within.top(); y <= within.bottom(); ++y) {
+            for (int x = within.left(); x <= within.right(); ++x) {
                 if (screen.pixel(x, y) == color.rgb())
                     extent |= QRect(x, y, 1, 1);
             }
@@ -161,6 +162,35 @@ TEST_F(SpannerTool, LabelsFollowThePointerWithoutATrail)
     HitAt({170, 150});
     HitAt({140, 140});
     EXPECT_EQ(Screen(), labelled);
+}
+
+TEST_F(SpannerTool, LabelsHaveTheirOwnSizeAndGrowOnlyForATextThatDoesNotFit)
+{
+    AddPile();
+    Start();
+    const QPointF point(150, 125);
+    // The level's label is white, and shows as such where the pile's three squares are grey.
+    const QRect pile(WindowPoint({121, 199}), WindowPoint({199, 121}));
+    const auto levelLabel = [&] { return Extent(Qt::white, pile); };
+    const auto overlapLabel = [&] { return Extent(kOverlapLabelColor); };
+    bench.PressKey(Qt::Key_Down);
+    HitAt(point);
+    const QPoint pointer = WindowPoint(point);
+    EXPECT_EQ(levelLabel(), QRect(pointer + QPoint(-25, -35), QSize(50, 19)));
+    EXPECT_EQ(overlapLabel(), QRect(pointer + QPoint(-25, 9), QSize(50, 19)));
+
+    QFont large = bench.PageWindow().font();
+    large.setPixelSize(40);
+    bench.PageWindow().setFont(large);
+    const QFontMetrics metrics(large);
+    ASSERT_LT(metrics.horizontalAdvance("0"), 50);
+    ASSERT_GT(metrics.horizontalAdvance("ov:2"), 50);
+    HitAt(point + QPointF(1, 0));
+    HitAt(point);
+    // Each grows away from the pointer, and only as far as its text needs.
+    const int height = metrics.size(0, "0").height();
+    EXPECT_EQ(levelLabel(), QRect(QPoint(pointer.x() - 25, pointer.y() - 16 - height), QSize(50, height)));
+    EXPECT_EQ(overlapLabel(), QRect(pointer + QPoint(-25, 9), metrics.size(0, "ov:2")));
 }
 
 TEST_F(SpannerTool, PopupComesAfterAPauseAndStaysWhileOnTheSameObject)

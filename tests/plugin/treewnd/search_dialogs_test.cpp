@@ -3,6 +3,7 @@
 #include "tree_test.h"
 
 #include <QMenu>
+#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
@@ -34,6 +35,11 @@ protected:
     }
 
     static CDlgSearchRslts& Results(const TreeDriver& tree) { return Find<CDlgSearchRslts>(tree.Window()); }
+    static bool AreResultsShown(const TreeDriver& tree)
+    {
+        const auto found = tree.Window().findChildren<CDlgSearchRslts*>();
+        return !found.isEmpty() && found.front()->isVisible();
+    }
     static QTreeView& List(const TreeDriver& tree) { return Find<QTreeView>(Results(tree)); }
 
     static QStringList Rows(const TreeDriver& tree)
@@ -93,6 +99,49 @@ TEST_F(SearchDialogs, SearchesByTheNumberOfTheClickedNode)
         });
     }
     EXPECT_FALSE(IsModified());
+}
+
+TEST_F(SearchDialogs, ResultsOpenBesideTheTreeAndKeepOffTheRowThatIsFound)
+{
+    const int shared = pdf.Add("<< /Kind /Shared >>");
+    const TreeDriver tree = OpenWith("/A " + Ref(shared) + " /B [1 " + Ref(shared) + "]");
+    CPDFVKView& window = tree.Window();
+    const QRect screen = window.screen()->availableGeometry();
+    const auto findFrom = [&](const QRect& place) {
+        if (AreResultsShown(tree))
+            tree.RunCommand("", kShowResults);
+        window.setGeometry(place);
+        dialogs.Expect<CDlgFindObject>(PressOk);
+        tree.RunCommand("A", kFind);
+        return Results(tree).frameGeometry();
+    };
+    const QSize size(300, 400);
+    const QRect onTheLeft(screen.topLeft() + QPoint(10, 20), size);
+    QRect results = findFrom(onTheLeft);
+    ASSERT_GE(screen.width() - 10 - size.width(), results.width()) << "a screen too small for the test";
+    EXPECT_EQ(results.left(), window.frameGeometry().right() + 1);
+    EXPECT_EQ(results.top(), window.frameGeometry().top());
+
+    // Moved meanwhile, the list stays where it is until it opens again.
+    window.move(window.pos() + QPoint(5, 0));
+    EXPECT_EQ(Results(tree).frameGeometry(), results);
+
+    const QRect onTheRight(QPoint(screen.right() - 10 - size.width(), screen.top() + 20), size);
+    results = findFrom(onTheRight);
+    EXPECT_EQ(results.right(), window.frameGeometry().left() - 1);
+    EXPECT_EQ(results.top(), window.frameGeometry().top());
+
+    // Over a tree that takes the whole screen, the list keeps clear of what Find in Tree selects.
+    results = findFrom(screen);
+    EXPECT_TRUE(screen.contains(results));
+    auto& nodes = Find<QTreeWidget>(window);
+    for (const int row : {0, 1}) {
+        EXPECT_EQ(Pick(tree, row), row == 0 ? "A" : "B/[1]");
+        const QRect selected = nodes.visualItemRect(nodes.currentItem());
+        ASSERT_FALSE(selected.isEmpty());
+        const QRect onScreen(nodes.viewport()->mapToGlobal(selected.topLeft()), selected.size());
+        EXPECT_FALSE(Results(tree).frameGeometry().intersects(onScreen)) << row;
+    }
 }
 
 TEST_F(SearchDialogs, EveryOptionHasAnAccessKeyOfItsOwn)

@@ -117,12 +117,11 @@ void CDlgEditCosStream::RefreshStreamView()
 {
     const CWaitCursor wait;
     CMVEdit& pane = *m_ui->IDC_STREAM_VIEW;
-    const bool isLocal = m_working.Params().m_nSource == SOURCE_LOCAL;
     pane.SetText({});
-    if (m_nViewMode == STREAMVIEW_RENDERED && m_bCanRender && isLocal)
+    if (m_nViewMode == STREAMVIEW_RENDERED && CanRender())
         m_bCanRender = pane.SetImage(m_pTempNode.get(), m_strDocName);
 
-    if (m_nViewMode == STREAMVIEW_RENDERED && !m_bCanRender)
+    if (m_nViewMode == STREAMVIEW_RENDERED && !CanRender())
         m_nViewMode = STREAMVIEW_TEXT;
     if (m_nViewMode != STREAMVIEW_RENDERED && m_working.Params().m_bImage)
         m_nViewMode = STREAMVIEW_HEX;
@@ -159,13 +158,19 @@ void CDlgEditCosStream::UpdateControls()
     m_ui->views->button(m_nViewMode)->setChecked(true);
     m_ui->IDC_VIEW_TEXT->setEnabled(!m_working.Params().m_bImage);
     m_ui->IDC_VIEW_XML->setEnabled(!m_working.Params().m_bImage);
-    m_ui->IDC_VIEW_RENDERED->setEnabled(m_bCanRender);
+    m_ui->IDC_VIEW_RENDERED->setEnabled(CanRender());
     m_ui->IDC_PICTURE_CONTROLS->setVisible(isRendered);
     m_ui->IDC_EDIT->setEnabled(!m_bReadOnly && !isRendered);
     m_ui->IDC_LOAD->setEnabled(!m_bReadOnly);
     m_ui->IDC_ADVANCED->setEnabled(!m_bReadOnly);
     m_ui->IDC_CREATE->setEnabled(!m_working.IsCurrent());
     m_ui->IDC_REVERT->setEnabled(m_working.IsChanged());
+}
+
+/// Data that is in a file is not drawn: the pane names the file instead, which is a text.
+bool CDlgEditCosStream::CanRender() const
+{
+    return m_bCanRender && m_working.Params().m_nSource == SOURCE_LOCAL;
 }
 
 QString CDlgEditCosStream::Notice() const

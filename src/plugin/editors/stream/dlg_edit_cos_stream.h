@@ -46,6 +46,7 @@ private:
     void ShowText();
     QString ViewText() const;
     void UpdateControls();
+    bool CanRender() const;
     QString Notice() const;
     DocRef Doc() const;
 

@@ -1,10 +1,12 @@
 #include "plugin/treewnd/search/dlg_search_rslts.h"
 
 #include "plugin/platform/frames.h"
+#include "plugin/platform/window_placement.h"
 #include "plugin/util/text.h"
 #include "ui_search_results.h"
 
 #include <QAbstractListModel>
+#include <QScreen>
 
 namespace {
 
@@ -70,6 +72,22 @@ void CDlgSearchRslts::FillResults(const SearchQuery& query, ResultPaths paths)
 const ResultPaths& CDlgSearchRslts::Results() const
 {
     return m_model->Paths();
+}
+
+void CDlgSearchRslts::ShowBeside(const QWidget& window)
+{
+    if (isVisible())
+        return;
+    const QMargins frame = FrameMargins(*this, window);
+    const QRect screen = window.screen()->availableGeometry();
+    move(PlaceBeside(window.frameGeometry(), size().grownBy(frame), screen).topLeft());
+    show();
+}
+
+void CDlgSearchRslts::Uncover(const QRect& area)
+{
+    if (isVisible())
+        move(MoveClearOf(frameGeometry(), area, screen()->availableGeometry()).topLeft());
 }
 
 void CDlgSearchRslts::OnFindInTree()

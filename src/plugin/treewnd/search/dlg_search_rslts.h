@@ -20,6 +20,11 @@ public:
     void FillResults(const SearchQuery& query, ResultPaths paths);
     const ResultPaths& Results() const;
 
+    /// Opens beside the window, so as to hide none of it where the screen has room. An open list stays where it is.
+    void ShowBeside(const QWidget& window);
+    /// Moves out of the way of that part of the screen, if it covers any of it.
+    void Uncover(const QRect& area);
+
 Q_SIGNALS:
     void FindInTree(const ResultPath& path);
 
