@@ -263,7 +263,7 @@ bool DlgCreateCosObj::TakeData()
     const bool isString = m_params.m_nType == ObjectKind::String;
     return m_params.m_bUnicode
            || CanEncode(m_params.m_strText, isString ? NarrowEncoding::PdfDoc : NarrowEncoding::Host)
-           || AskToContinue(IDS_WARN_UNICODE_TO_ANSI, isString ? kStringVariant : 0, DefaultAnswer::No);
+           || AskToContinue(IDS_WARN_UNICODE_TO_ANSI, isString ? kStringVariant : 0);
 }
 
 /// A text that is no number, and a negative one, count as 0.

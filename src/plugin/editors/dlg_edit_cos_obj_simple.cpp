@@ -151,7 +151,7 @@ bool CDlgEditCosObjSimple::TakeString()
     const bool mayLoseCharacters =
         !m_bOption && !m_strValue.isEmpty()
         && (m_bOptionChanged || (!m_bHexText && !CanEncode(m_strValue, NarrowEncoding::PdfDoc)));
-    if (mayLoseCharacters && !AskToContinue(IDS_WARN_UNICODE_TO_ANSI, kStringVariant, DefaultAnswer::No))
+    if (mayLoseCharacters && !AskToContinue(IDS_WARN_UNICODE_TO_ANSI, kStringVariant))
         return false;
     return !m_bHexText || CheckHexData(*m_ui->IDC_STRING, m_bOption);
 }

@@ -7,7 +7,11 @@
 #include "plugin/util/text.h"
 #include "ui_advanced_stream.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -61,8 +65,9 @@ CDlgStreamAdvanced::CDlgStreamAdvanced(QWidget* parent) : CDialog(parent), m_ui(
     Connect(m_ui->IDC_FILTER_COUNT, &QSpinBox::valueChanged, this, &CDlgStreamAdvanced::OnFilterCountChange);
     Connect(m_ui->IDC_DECODE_SET, &QRadioButton::toggled, this, &CDlgStreamAdvanced::ShowCurrentSlot);
     Connect(m_ui->IDC_FILTER_TABS, &QTabBar::currentChanged, this, &CDlgStreamAdvanced::ShowCurrentSlot);
-    Connect(m_ui->IDC_FILTER, &QComboBox::activated, this, &CDlgStreamAdvanced::OnFilterTypeChange);
-    Connect(m_ui->IDC_FILTER->lineEdit(), &QLineEdit::textEdited, this, &CDlgStreamAdvanced::OnFilterNameEdit);
+    // A pick from the list, and the name typed into the box once the user is done with it.
+    Connect(m_ui->IDC_FILTER, &QComboBox::activated, this, &CDlgStreamAdvanced::OnFilterNameEdit);
+    Connect(m_ui->IDC_FILTER->lineEdit(), &QLineEdit::editingFinished, this, &CDlgStreamAdvanced::OnFilterNameEdit);
     Connect(m_ui->IDC_ADD_PARAM, &QPushButton::clicked, m_ui->IDC_PARAMS, &FilterParamList::OnAddParam);
     Connect(m_ui->IDC_EDIT_PARAM, &QPushButton::clicked, m_ui->IDC_PARAMS, &FilterParamList::OnEditParam);
     Connect(m_ui->IDC_DELETE_PARAM, &QPushButton::clicked, m_ui->IDC_PARAMS, &FilterParamList::OnDeleteParam);
@@ -116,9 +121,9 @@ void CDlgStreamAdvanced::OnFilterCountChange()
         tabs.addTab(Format("Filter %d", tabs.count() + 1));
 }
 
-void CDlgStreamAdvanced::OnFilterTypeChange(int index)
+void CDlgStreamAdvanced::OnFilterTypeChange(Filter filter)
 {
-    const FILTERSLOT seeded = SeedSlot(g_decodeParamDefaults, static_cast<Filter>(index));
+    const FILTERSLOT seeded = SeedSlot(g_decodeParamDefaults, filter);
     FILTERSLOT& slot = m_decode[CurrentTab()];
     const bool hasParams = !slot.m_params.empty() || !slot.m_keptParams.empty();
     if (seeded.m_strFilter == slot.m_strParamsFilter) {
@@ -127,16 +132,42 @@ void CDlgStreamAdvanced::OnFilterTypeChange(int index)
         slot = seeded;
         m_encode[CurrentTab()] = SeedEncodeSlot(slot, *m_pParams);
     }
+}
+
+/// Takes the name in the box into the current slot, once: a name that the list holds as picking it would, any
+/// other name with the slot's parameters as they are. Keys typed into the box change nothing before that.
+void CDlgStreamAdvanced::OnFilterNameEdit()
+{
+    QComboBox& box = *m_ui->IDC_FILTER;
+    const QString name = box.currentText();
+    // The box tells of the focus that it loses to its own list, to the warning and to Cancel as of a name
+    // taken; the pick from the list comes afterwards.
+    const bool cancelling = QApplication::focusWidget() == m_ui->buttons->button(QDialogButtonBox::Cancel);
+    if (m_bTakingName || cancelling || box.view()->isVisible() || !box.isEnabled() || FilterCount() == 0
+        || name == ShownName(m_decode[CurrentTab()]))
+        return;
+
+    const QScopedValueRollback taking(m_bTakingName, true);
+    if (const int index = box.findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive); index >= 0)
+        OnFilterTypeChange(static_cast<Filter>(index));
+    else
+        SetFilterName(name);
     ShowCurrentSlot();
 }
 
-/// Typing a filter's whole name is the same as picking it.
-void CDlgStreamAdvanced::OnFilterNameEdit(const QString& name)
+QString CDlgStreamAdvanced::ShownName(const FILTERSLOT& slot) const
 {
-    if (const Filter filter = FilterNameToIndex(name); filter > Filter::None)
-        OnFilterTypeChange(static_cast<int>(filter));
-    else
-        SetFilterName(name);
+    return slot.m_nFilter == Filter::Unlisted ? slot.m_strFilter
+                                              : m_ui->IDC_FILTER->itemText(static_cast<int>(slot.m_nFilter));
+}
+
+/// Enter in the filter box takes the name typed there, and leaves the dialog open to show what became of it.
+void CDlgStreamAdvanced::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_ui->IDC_FILTER->isAncestorOf(focusWidget()))
+        return;
+    CDialog::keyPressEvent(event);
 }
 
 void CDlgStreamAdvanced::SetFilterName(const QString& name)
@@ -149,8 +180,7 @@ void CDlgStreamAdvanced::ShowCurrentSlot()
 {
     FILTERSLOT& slot = (m_ui->IDC_DECODE_SET->isChecked() ? m_decode : m_encode)[CurrentTab()];
     m_ui->IDC_FILTER->setCurrentIndex(static_cast<int>(slot.m_nFilter));
-    if (slot.m_nFilter == Filter::Unlisted)
-        m_ui->IDC_FILTER->setEditText(slot.m_strFilter);
+    m_ui->IDC_FILTER->setEditText(ShownName(slot));
     m_ui->IDC_PARAMS->FillParamList(slot.m_params);
     UpdateControls();
 }
@@ -193,6 +223,7 @@ DataSource CDlgStreamAdvanced::ChosenSource() const
 
 void CDlgStreamAdvanced::OnOK()
 {
+    OnFilterNameEdit();
     if (!CheckSource() || !CheckNames() || !CheckEncodeParams())
         return;
     STREAMPARAMS& params = *m_pParams;

@@ -22,17 +22,19 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnBrowse();
     void OnSourceDecoded();
     void OnFilterCountChange();
-    void OnFilterTypeChange(int index);
-    void OnFilterNameEdit(const QString& name);
+    void OnFilterTypeChange(Filter filter);
+    void OnFilterNameEdit();
 
     void ShowCurrentSlot();
     void UpdateControls();
     void SetFilterName(const QString& name);
+    QString ShownName(const FILTERSLOT& slot) const;
     int FilterCount() const;
     int CurrentTab() const;
     DataSource ChosenSource() const;
@@ -44,4 +46,5 @@ private:
     std::unique_ptr<Ui::AdvancedStream> m_ui;
     FilterSlots m_decode;
     FilterSlots m_encode;
+    bool m_bTakingName = false;
 };

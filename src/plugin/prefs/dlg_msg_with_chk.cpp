@@ -21,13 +21,12 @@ QString WithAccessKey(QString text)
     return text;
 }
 
-DialogResult Warn(StringId id, int variant, bool yesNo, DefaultAnswer defaultAnswer)
+DialogResult Warn(StringId id, int variant, bool yesNo)
 {
     CDlgMsgWithChk box;
     box.m_nWarningID = id;
     box.m_nWarningVariant = variant;
     box.m_bYesNo = yesNo;
-    box.m_bDefaultYes = defaultAnswer == DefaultAnswer::Yes;
     return box.DoModal();
 }
 
@@ -45,6 +44,8 @@ CDlgMsgWithChk::~CDlgMsgWithChk() = default;
 void CDlgMsgWithChk::OnInitDialog()
 {
     if (m_nWarningID != IDS_NONE) {
+        if (const std::optional<DefaultAnswer> answer = DefaultAnswerOf(m_nWarningID, m_nWarningVariant))
+            m_bDefaultYes = *answer == DefaultAnswer::Yes;
         if (!theApp.IsWarningEnabled(m_nWarningID, m_nWarningVariant)) {
             EndDialog(m_bDefaultYes ? IDOK : IDCANCEL);
             return;
@@ -87,15 +88,15 @@ void CDlgMsgWithChk::Answer(DialogResult result)
 
 void ShowWarning(StringId id, int variant)
 {
-    Warn(id, variant, false, DefaultAnswer::Yes);
+    Warn(id, variant, false);
 }
 
-bool AskToContinue(StringId id, int variant, DefaultAnswer defaultAnswer)
+bool AskToContinue(StringId id, int variant)
 {
-    return Warn(id, variant, true, defaultAnswer) != IDNO;
+    return Warn(id, variant, true) != IDNO;
 }
 
 bool AskToReEdit(StringId id, int variant)
 {
-    return Warn(id, variant, true, DefaultAnswer::Yes) == IDYES;
+    return Warn(id, variant, true) == IDYES;
 }

@@ -30,6 +30,7 @@ public:
     StringId m_nWarningID = IDS_NONE;
     int m_nWarningVariant = 0;
     bool m_bYesNo = false;
+    /// Enter answers YES (or OK), else NO. A warning of the table has its own, which takes the place of this.
     bool m_bDefaultYes = false;
 
 protected:
@@ -48,13 +49,12 @@ inline constexpr int kEditVariant = 1;
 /// The variant of the Unicode warnings that is about a string; variant 0 is about a stream.
 inline constexpr int kStringVariant = 1;
 
-enum class DefaultAnswer : bool { No, Yes };
-
-// With each of these, a warning that is switched off lets the operation go on.
+// With each of these, a warning that is switched off lets the operation go on. Each warning's row in the table
+// tells which button Enter presses.
 
 /// A warning with an OK button only.
 void ShowWarning(StringId id, int variant = 0);
 /// For a warning that asks whether to go on: false only when the user answers NO.
-bool AskToContinue(StringId id, int variant = 0, DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
+bool AskToContinue(StringId id, int variant = 0);
 /// For a warning that offers to re-edit: true only when the user answers YES.
 bool AskToReEdit(StringId id, int variant = 0);

@@ -4,6 +4,10 @@
 #include "plugin/model/builders.h"
 #include "plugin/util/cos_access.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTabBar>
@@ -34,6 +38,17 @@ void ChooseFilter(QDialog& dialog, int tab, const QString& name)
 {
     Find<QTabBar>(dialog, "IDC_FILTER_TABS").setCurrentIndex(tab);
     Choose(dialog, "IDC_FILTER", name);
+}
+
+/// Types over the filter box of the active dialog, as a user does; the name is not taken yet.
+QLineEdit& TypeFilterName(QDialog& dialog, const QString& name)
+{
+    auto& combo = Find<QComboBox>(dialog, "IDC_FILTER");
+    QApplication::setActiveWindow(&dialog);
+    combo.setFocus();
+    combo.lineEdit()->selectAll();
+    QTest::keyClicks(combo.lineEdit(), name);
+    return *combo.lineEdit();
 }
 
 class StreamProperties : public EditingTest {
@@ -209,8 +224,8 @@ TEST_F(StreamProperties, ARebuildKeepsReferencesAndTheParametersThatCannotBeEdit
 
     EditProperties(params, [](QDialog& dialog) {
         ChooseFilter(dialog, 1, "JBIG2Decode");
-        SetText(dialog, "IDC_FILTER", "JBIG2Decod");
-        SetText(dialog, "IDC_FILTER", "JBIG2Decode");
+        for (const QString name : {"JBIG2Decod", "JBIG2Decode"})
+            QTest::keyClick(&TypeFilterName(dialog, name), Qt::Key_Return);
         EXPECT_EQ(ParamsOf(dialog), "B=TRUE I=-1");
     });
     EXPECT_EQ(SavedDictOf(params), "<< " + parms + "/Filter [ /Crypt /JBIG2Decode ] " + rest);
@@ -225,6 +240,69 @@ TEST_F(StreamProperties, ARebuildKeepsReferencesAndTheParametersThatCannotBeEdit
         SetText(dialog, "IDC_FILTER", "Mine");
     });
     EXPECT_EQ(SavedDictOf(params), "<< /DecodeParms [ << /B true /I -1 >> ] /Filter [ /Mine ] " + rest);
+}
+
+/// The name typed over a slot with parameters is taken once, by Enter, by leaving the box or by a pick from the
+/// list: only then is the user asked, and NO leaves the slot and its parameters as they were.
+TEST_F(StreamProperties, ATypedFilterNameIsTakenOnceAndNoKeepsTheSlot)
+{
+    enum class Taken { Enter, FocusOut, Pick };
+    const STREAMPARAMS read = ReadStream("/Filter /CCITTFaxDecode /DecodeParms << /K -1 /Columns 8 >>");
+    const QByteArray flate = "<< /DecodeParms << /BitsPerComponent 8 /Colors 1 /Columns 1 /EarlyChange 1 "
+                             "/Predictor 1 >> /Filter /FlateDecode /Length 0 >>";
+    const QByteArray fax = "<< /DecodeParms << /Columns 8 /K -1 >> /Filter /CCITTFaxDecode /Length 0 >>";
+    for (const Taken taken : {Taken::Enter, Taken::FocusOut, Taken::Pick}) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "taken " << static_cast<int>(taken) << ", YES " << yes);
+            STREAMPARAMS params = read;
+            EditProperties(params, [&](QDialog& dialog) {
+                QLineEdit& edit = TypeFilterName(dialog, taken == Taken::Pick ? "Fla" : "FlateDecode");
+                EXPECT_EQ(ParamsOf(dialog), "K=-1 Columns=8");
+
+                dialogs.Expect<CDlgMsgWithChk>([&](QDialog& box) {
+                    QApplication::setActiveWindow(&box); // It takes the focus from the filter box.
+                    PressLabel(box, yes ? "YES" : "NO");
+                });
+                switch (taken) {
+                case Taken::Enter: QTest::keyClick(&edit, Qt::Key_Return); break;
+                case Taken::FocusOut: QTest::keyClick(&edit, Qt::Key_Tab); break;
+                case Taken::Pick:
+                    QTest::keyClick(&edit, Qt::Key_Down, Qt::AltModifier);
+                    for (const auto key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Return})
+                        QTest::keyClick(Find<QComboBox>(dialog, "IDC_FILTER").view(), key);
+                    break;
+                }
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_EQ(TextOf(dialog, "IDC_FILTER"), yes ? "FlateDecode" : "CCITTFaxDecode");
+                EXPECT_EQ(ParamsOf(dialog),
+                          yes ? "Predictor=1 Colors=1 BitsPerComponent=8 Columns=1 EarlyChange=1" : "K=-1 Columns=8");
+            });
+            EXPECT_EQ(params.m_encode[0].m_strFilter, yes ? "FlateDecode" : "CCITTFaxDecode");
+            EXPECT_EQ(SavedDictOf(params), yes ? flate : fax);
+        }
+    }
+}
+
+/// Clicking another tab leaves the box too, and the name goes to the slot of the tab that showed it. Cancel
+/// takes nothing, so it asks nothing.
+TEST_F(StreamProperties, ATypedFilterNameGoesToItsOwnTabAndCancelTakesNone)
+{
+    STREAMPARAMS params = ReadStream("/Filter [ /CCITTFaxDecode /AHx ] /DecodeParms [ << /K -1 >> null ]");
+    EditProperties(params, [&](QDialog& dialog) {
+        TypeFilterName(dialog, "Mine");
+        auto& tabs = Find<QTabBar>(dialog, "IDC_FILTER_TABS");
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
+        EXPECT_EQ(TextOf(dialog, "IDC_FILTER"), "AHx");
+    });
+    EXPECT_EQ(SavedDictOf(params), "<< /DecodeParms [ << /K -1 >> null ] /Filter [ /Mine /AHx ] /Length 0 >>");
+
+    dialogs.Expect([&](QDialog& dialog) {
+        TypeFilterName(dialog, "FlateDecode");
+        QTest::mouseClick(Find<QDialogButtonBox>(dialog).button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    CDlgStreamAdvanced dialog;
+    dialog.m_pParams = &params;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST_F(StreamProperties, ParametersAreAddedEditedRenamedAndDeleted)
