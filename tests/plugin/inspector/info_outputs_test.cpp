@@ -94,6 +94,23 @@ TEST_F(InfoOutputs, ToAFileAndAskingAgainAfterAFailure)
               "Annotation: (Widget:)\r\n   Field Name: ?\x80\r\n   BBox: x=100.00, y=200.00, w=60.00, h=60.00\r\n");
 }
 
+TEST_F(InfoOutputs, ToAFileGivesANameWithoutExtensionTheTextOne)
+{
+    ShowField();
+    const struct {
+        QString typed, filter, written;
+    } cases[] = {
+        {"plain", "Text Files(*.txt)", "plain.txt"},
+        {"any", "All Files(*)", "any.txt"},
+        {"named.log", "All Files(*)", "named.log"},
+    };
+    for (const auto& row : cases) {
+        Choose({"Save Info Text", "To File"}, [&] { dialogs.ExpectFile(bench.TempPath(row.typed), row.filter); });
+        EXPECT_TRUE(QFile::exists(bench.TempPath(row.written))) << row.written.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(bench.TempPath("any")));
+}
+
 TEST(NextTextLine, EndsALineAtAFeedOrWhereNoneFollowsAtAReturn)
 {
     const struct {

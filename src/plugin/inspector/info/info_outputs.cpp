@@ -86,7 +86,8 @@ bool SaveInfoTextToFile(const QString& text)
 {
     const QByteArray bytes = ToHostEncoding(ConvertToCRLF(text));
     const auto writer = [&](QIODevice& file) { return file.write(bytes) == bytes.size(); };
-    while (const std::optional<ChosenFile> chosen = AskForFileToSave({kTextFiles, kAllFiles})) {
+    // A name typed without an extension is a text file's, whichever filter is chosen.
+    while (const std::optional<ChosenFile> chosen = AskForFileToSave({kTextFiles, {kAllFiles.label, "txt"}})) {
         if (WriteFile(chosen->path, writer) == WriteResult::Written)
             return true;
     }
