@@ -7,10 +7,67 @@
 #include <QPrintDialog>
 #include <QTextLayout>
 
+#include <optional>
+
 namespace {
 
 constexpr qsizetype kExtensionLength = 4;
 constexpr double kHeaderInset = 10;
+
+/// What the user chose in a print dialog: the printer, or the file that took the print, and how it prints.
+struct PrinterChoice {
+    QString printerName;
+    QPrinter::OutputFormat outputFormat = QPrinter::NativeFormat;
+    QString outputFileName;
+    QPageLayout pageLayout;
+    QPrinter::PaperSource paperSource = QPrinter::Auto;
+    QPrinter::ColorMode colorMode = QPrinter::Color;
+    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+    QPrinter::PageOrder pageOrder = QPrinter::FirstPageFirst;
+    int copyCount = 1;
+    bool collateCopies = true;
+};
+
+/// The one choice that every print of the plug-in starts from, and hands its own on to; none before the first.
+std::optional<PrinterChoice>& ChosenPrinter()
+{
+    static std::optional<PrinterChoice> choice;
+    return choice;
+}
+
+PrinterChoice ChoiceOf(const QPrinter& printer)
+{
+    return {
+        .printerName = printer.printerName(),
+        .outputFormat = printer.outputFormat(),
+        .outputFileName = printer.outputFileName(),
+        .pageLayout = printer.pageLayout(),
+        .paperSource = printer.paperSource(),
+        .colorMode = printer.colorMode(),
+        .duplex = printer.duplex(),
+        .pageOrder = printer.pageOrder(),
+        .copyCount = printer.copyCount(),
+        .collateCopies = printer.collateCopies(),
+    };
+}
+
+void Apply(const PrinterChoice& choice, QPrinter& printer)
+{
+    // The printer comes first, since choosing it sets its own paper.
+    if (choice.outputFormat == QPrinter::PdfFormat) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(choice.outputFileName);
+    } else {
+        printer.setPrinterName(choice.printerName);
+    }
+    printer.setPageLayout(choice.pageLayout);
+    printer.setPaperSource(choice.paperSource);
+    printer.setColorMode(choice.colorMode);
+    printer.setDuplex(choice.duplex);
+    printer.setPageOrder(choice.pageOrder);
+    printer.setCopyCount(choice.copyCount);
+    printer.setCollateCopies(choice.collateCopies);
+}
 
 void ReportPrintFailure()
 {
@@ -18,6 +75,11 @@ void ReportPrintFailure()
 }
 
 } // namespace
+
+void ForgetChosenPrinter()
+{
+    ChosenPrinter().reset();
+}
 
 QString PrintJobName(const QString& docName, const QString& suffix)
 {
@@ -53,11 +115,14 @@ std::unique_ptr<PrintJob> PrintJob::Start(const QString& jobName)
 {
     std::unique_ptr<PrintJob> job(new PrintJob);
     job->m_printer.setDocName(jobName);
+    if (const std::optional<PrinterChoice>& chosen = ChosenPrinter())
+        Apply(*chosen, job->m_printer);
 
     QPrintDialog dialog(&job->m_printer, OwnerWindow());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
+    ChosenPrinter() = ChoiceOf(job->m_printer);
     if (!job->m_painter.begin(&job->m_printer)) {
         ReportPrintFailure();
         return nullptr;

@@ -19,11 +19,16 @@ QString PrintTimestamp();
 void ForEachWrappedRow(QStringView text, const QFont& font, const QPaintDevice& device, double width,
                        const std::function<void(const QTextLine&)>& visit);
 
+/// The next print starts from the system's default printer, as the first of a run of the plug-in does.
+void ForgetChosenPrinter();
+
 /// A print job, which ends with the object. The painter works in the screen's logical pixels, so widget
 /// fonts and metrics come out at their true size.
 class PrintJob {
 public:
-    /// Runs the system's print dialog. Null when the user cancels, or after saying that printing failed.
+    /// Runs the system's print dialog, which starts with the printer, file and settings that the user chose for the
+    /// last print and keeps the new choice for the next. Null when the user cancels, or after saying that printing
+    /// failed.
     static std::unique_ptr<PrintJob> Start(const QString& jobName);
     ~PrintJob();
 

@@ -1,6 +1,7 @@
 #include "plugin/shell/application.h"
 
 #include "plugin/platform/message_box.h"
+#include "plugin/platform/printing.h"
 #include "plugin/prefs/profile.h"
 #include "plugin/prefs/prop_sheet.h"
 #include "plugin/treewnd/tree_window.h"
@@ -14,6 +15,7 @@ void CDocWndEntry::Disposer::operator()(CPDFVKView* view) const
 
 void CPDFVellumkit_8App::InitInstance()
 {
+    ForgetChosenPrinter();
     LoadPreferences();
 }
 

@@ -8,7 +8,10 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -33,6 +36,32 @@ protected:
     bool ShowsAnnotColor(double count)
     {
         return QTest::qWaitFor([&] { return CountAnnotColor(Screen()) > count; });
+    }
+
+    struct Word {
+        int page;
+        QRectF box;
+        QString text;
+    };
+
+    /// The words of a PDF file, each in the box that another reader finds for it, in points from the top left.
+    static std::vector<Word> PrintedWords(const QString& path)
+    {
+        std::vector<Word> words;
+        int page = 0;
+        QXmlStreamReader reader(RunTool("pdftotext", {"-bbox", path, "-"}).output);
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const auto number = [&](const char* name) { return reader.attributes().value(name).toDouble(); };
+            if (reader.name() == u"page") {
+                ++page;
+            } else if (reader.name() == u"word") {
+                const QRectF box(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
+                words.push_back({page, box, reader.readElementText()});
+            }
+        }
+        return words;
     }
 
     static int CountAnnotColor(const QImage& image)
@@ -63,6 +92,94 @@ TEST_F(InfoOutputs, ToAFileAndAskingAgainAfterAFailure)
     });
     EXPECT_EQ(ReadWholeFile(bench.TempPath("info.txt")),
               "Annotation: (Widget:)\r\n   Field Name: ?\x80\r\n   BBox: x=100.00, y=200.00, w=60.00, h=60.00\r\n");
+}
+
+TEST_F(InfoOutputs, ToAFileGivesANameWithoutExtensionTheTextOne)
+{
+    ShowField();
+    const struct {
+        QString typed, filter, written;
+    } cases[] = {
+        {"plain", "Text Files(*.txt)", "plain.txt"},
+        {"any", "All Files(*)", "any.txt"},
+        {"named.log", "All Files(*)", "named.log"},
+    };
+    for (const auto& row : cases) {
+        Choose({"Save Info Text", "To File"}, [&] { dialogs.ExpectFile(bench.TempPath(row.typed), row.filter); });
+        EXPECT_TRUE(QFile::exists(bench.TempPath(row.written))) << row.written.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(bench.TempPath("any")));
+}
+
+TEST(NextTextLine, EndsALineAtAFeedOrWhereNoneFollowsAtAReturn)
+{
+    const struct {
+        QString text;
+        qsizetype from;
+        QString line;
+        qsizetype next;
+    } cases[] = {
+        {"one\ntwo\n", 0, "one", 4},   {"one\ntwo\n", 4, "two", 8},
+        {"one\r\ntwo", 0, "one\r", 5}, {"one\rtwo\nthree", 0, "one\rtwo", 8},
+        {"one\rtwo", 0, "one", 4},     {"one\rtwo", 4, "", 0},
+        {"\none", 1, "", 1},           {"one\n", 4, "", 0},
+        {"one\n", -1, "", 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(QDebug::toString(row.text).toStdString() + " from " + std::to_string(row.from));
+        qsizetype position = row.from;
+        EXPECT_EQ(NextTextLine(row.text, position), row.line);
+        EXPECT_EQ(position, row.next);
+    }
+}
+
+TEST_F(InfoOutputs, PrintsEachLineOneStepBelowTheOneBeforeAndTheFirstBelowTheHeader)
+{
+    ShowField();
+    const QString path = bench.TempPath("printed.pdf");
+    double step = 0;
+    int rowsPerPage = 0;
+    dialogs.Expect<QPrintDialog>([&](QPrintDialog& dialog) {
+        SetText(dialog, "filename", path);
+        PressOk(dialog);
+        // The step is the height of this text and a fifth of it, in whole pixels; the header takes a line of the page.
+        QPrinter& printer = *dialog.printer();
+        const int height = QFontMetrics(QApplication::font(), &printer).size(0, " PDFVellumKit ").height();
+        const double pixel = 72.0 / printer.resolution();
+        step = (height + height / 5) * pixel;
+        rowsPerPage = static_cast<int>(printer.pageRect(QPrinter::Point).height() / step) - 1;
+    });
+
+    // A return ends a line where no line feed follows it.
+    QStringList rows;
+    for (int number = 0; number < 80; ++number)
+        rows += QString("Line%1").arg(number);
+    PrintInfoText(rows.join('\n') + "\n\nCharlie\rDelta");
+    rows << ""
+         << "Charlie"
+         << "Delta";
+    ASSERT_GT(rowsPerPage, 20);
+    ASSERT_LT(rowsPerPage, rows.size());
+
+    std::map<int, QRectF> headers;
+    std::map<QString, Word> firstWords;
+    for (const Word& word : PrintedWords(path)) {
+        if (word.text == "Object")
+            headers.emplace(word.page, word.box);
+        firstWords.emplace(word.text, word);
+    }
+    ASSERT_EQ(headers.size(), 2);
+    for (int index = 0; index < rows.size(); ++index) {
+        if (rows[index].isEmpty())
+            continue;
+        SCOPED_TRACE(rows[index].toStdString());
+        ASSERT_TRUE(firstWords.contains(rows[index]));
+        const Word& word = firstWords.at(rows[index]);
+        const int page = index / rowsPerPage + 1;
+        ASSERT_EQ(word.page, page);
+        EXPECT_NEAR(word.box.top(), headers[page].top() + (index % rowsPerPage + 1) * step, 0.1);
+        EXPECT_NEAR(word.box.left(), headers[page].left(), 0.1);
+    }
 }
 
 TEST_F(InfoOutputs, PrintsEveryLineUnderAHeaderOnEachPage)

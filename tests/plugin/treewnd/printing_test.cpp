@@ -1,6 +1,9 @@
 #include "tree_test.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QXmlStreamReader>
@@ -163,6 +166,36 @@ TEST_F(TreePrinting, EachRowHasItsIconAndIsIndentedByItsLevelUpToTheMiddle)
     }
     EXPECT_TRUE(chain.back().text.startsWith(QString("(level %1) ").arg(kDepth + 2)));
     EXPECT_NEAR(chain.back().left, layout.pageWidth / 2, 2 * indentation);
+}
+
+TEST_F(TreePrinting, EachPrintStartsWithThePrinterChosenForTheLastOne)
+{
+    const TreeDriver tree = OpenLongTree();
+    const QString first = bench.TempPath("first.pdf");
+    dialogs.Expect<QPrintDialog>([&](QPrintDialog& dialog) {
+        SetText(dialog, "filename", first);
+        dialogs.Expect([](QDialog& properties) {
+            Choose(properties, "pageSizeCombo", "Letter / ANSI A");
+            Press(properties, "landscape");
+            PressOk(properties);
+        });
+        Press(dialog, "properties");
+        PressOk(dialog);
+    });
+    tree.RunCommand(tree.Node(""), {"Print Full Tree..."});
+    ASSERT_TRUE(QFile::exists(first));
+    QFile::remove(first);
+
+    dialogs.Expect<QPrintDialog>([&](QPrintDialog& dialog) {
+        EXPECT_EQ(Find<QComboBox>(dialog, "printers").currentText(), "Print to File (PDF)");
+        EXPECT_EQ(TextOf(dialog, "filename"), first);
+        PressOk(dialog);
+    });
+    tree.RunCommand(tree.Node(""), {"Print Tree View..."});
+
+    const QByteArray info = RunTool("pdfinfo", {first}).output;
+    EXPECT_TRUE(info.contains("test_COSTree.pdf\n")) << info.toStdString();
+    EXPECT_TRUE(info.contains("792 x 612 pts (letter)")) << info.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "plugin/inspector/info/info_outputs.h"
 
+#include "plugin/inspector/info/info_text.h"
 #include "plugin/platform/files.h"
 #include "plugin/platform/host_tables.h"
 #include "plugin/platform/printing.h"
@@ -14,8 +15,10 @@
 
 namespace {
 
-constexpr double kPrintMargin = 10;
-constexpr double kPrintLineSpacing = 1.2;
+constexpr int kPrintMargin = 10;
+/// A printed line is as high as this text, and a fifth of that apart from the next.
+constexpr QStringView kLineSample = u" PDFVellumKit ";
+constexpr int kLineGapFraction = 5;
 
 constexpr Fixed kHalfNoteSize = FixedFromInt(10);
 constexpr RgbColor kAnnotColor{0xAAAA, 0xC000, kFixedOne};
@@ -62,13 +65,29 @@ CosObj NewCalloutLine(CosDoc doc, PageViewRef view, DevicePoint click, const Dev
     return line;
 }
 
+/// A line for each line break of the text, as NextTextLine finds them, and the rest of the text when it ends without
+/// one.
+QStringList PrintedLines(QStringView text)
+{
+    const qsizetype lastFeed = text.lastIndexOf(u'\n');
+    const qsizetype breaks = text.count(u'\n') + text.sliced(lastFeed + 1).count(u'\r');
+    QStringList lines;
+    qsizetype position = 0;
+    while (lines.size() < breaks)
+        lines += NextTextLine(text, position);
+    if (position < text.size())
+        lines += text.sliced(position).toString();
+    return lines;
+}
+
 } // namespace
 
 bool SaveInfoTextToFile(const QString& text)
 {
     const QByteArray bytes = ToHostEncoding(ConvertToCRLF(text));
     const auto writer = [&](QIODevice& file) { return file.write(bytes) == bytes.size(); };
-    while (const std::optional<ChosenFile> chosen = AskForFileToSave({kTextFiles, kAllFiles})) {
+    // A name typed without an extension is a text file's, whichever filter is chosen.
+    while (const std::optional<ChosenFile> chosen = AskForFileToSave({kTextFiles, {kAllFiles.label, "txt"}})) {
         if (WriteFile(chosen->path, writer) == WriteResult::Written)
             return true;
     }
@@ -85,20 +104,25 @@ void PrintInfoText(const QString& text)
     QPainter& painter = job->Painter();
     const QFont font = QApplication::font();
     const QPaintDevice& device = *painter.device();
-    const double lineStep = QFontMetricsF(font, &device).height() * kPrintLineSpacing;
-    const QRectF body = job->BodyRect().adjusted(kPrintMargin, 0, -kPrintMargin, 0);
-    const int linesPerPage = std::max(static_cast<int>(body.height() / lineStep), 1);
+    const int lineHeight = QFontMetrics(font, &device).size(Qt::TextSingleLine, kLineSample.toString()).height();
+    const int lineStep = lineHeight + lineHeight / kLineGapFraction;
+    // The header takes the first line of a page.
+    const int rowsPerPage = std::max(static_cast<int>(job->PageRect().height()) / lineStep - 1, 1);
+    const double width = job->PageRect().width() - 2 * kPrintMargin;
     const QString header = Format("Object Data: %s             %s", docName, PrintTimestamp());
 
-    int printed = 0;
+    job->BeginPage(header);
     painter.setPen(Qt::black);
-    const QStringView lines = text.endsWith('\n') ? QStringView(text).chopped(1) : QStringView(text);
-    ForEachWrappedRow(lines, font, device, body.width(), [&](const QTextLine& row) {
-        const int rowOnPage = printed++ % linesPerPage;
-        if (rowOnPage == 0)
-            job->BeginPage(header);
-        row.draw(&painter, body.topLeft() + QPointF(0, rowOnPage * lineStep));
-    });
+    int rowOnPage = 0;
+    for (const QString& line : PrintedLines(text)) {
+        ForEachWrappedRow(line, font, device, width, [&](const QTextLine& row) {
+            if (rowOnPage == rowsPerPage) {
+                job->BeginPage(header);
+                rowOnPage = 0;
+            }
+            row.draw(&painter, QPointF(kPrintMargin, kPrintMargin + ++rowOnPage * lineStep));
+        });
+    }
 }
 
 void CopyTextToClipboard(const QString& text)

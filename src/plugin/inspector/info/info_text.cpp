@@ -102,3 +102,18 @@ QString BuildShadingInfoText(const CContentHit& hit)
             text += "   ColorSpace: " + DescribeColorSpace(colorSpace, GetHitResources(hit, HIT_PAGE_FILL_CS));
     });
 }
+
+QString NextTextLine(QStringView text, qsizetype& position)
+{
+    if (position >= 0 && position < text.size()) {
+        for (const QChar end : {u'\n', u'\r'}) {
+            if (const qsizetype found = text.indexOf(end, position); found >= 0) {
+                const QStringView line = text.sliced(position, found - position);
+                position = found + 1;
+                return line.toString();
+            }
+        }
+    }
+    position = text.startsWith(u'\n') ? 1 : 0;
+    return {};
+}

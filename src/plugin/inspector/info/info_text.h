@@ -14,3 +14,8 @@ QString BuildShadingInfoText(const CContentHit& hit);
 QString BuildPathInfoText(const CContentHit& hit);
 /// Empty when the run's font cannot be had.
 QString BuildTextInfoText(const CContentHit& hit);
+
+/// The line that starts at the position, which then moves past the line's end. A line ends at the next line feed,
+/// and where none follows, at the next carriage return; a CR before an LF stays in the line. With neither, the line
+/// is empty and the position goes back to the start of the text, past a line feed that begins it.
+QString NextTextLine(QStringView text, qsizetype& position);
