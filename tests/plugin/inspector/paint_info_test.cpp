@@ -1,4 +1,5 @@
 #include "info_test.h"
+#include "plugin/inspector/info/color_value_text.h"
 #include "plugin/inspector/info/hit_resources.h"
 #include "plugin/util/color_space.h"
 #include "plugin/util/cos_access.h"
@@ -129,6 +130,17 @@ TEST_F(PaintInfo, DescribesPatterns)
     const int mesh = pdf.AddStream("/ShadingType 4 /ColorSpace /DeviceRGB", "");
     EXPECT_THAT(FillText("/Pattern cs /M scn", "/Pattern << /M << /PatternType 2 /Shading " + Ref(mesh) + " >> >>"),
                 Holds("(Shading: (ID:6) ) \n       Shading ColorSpace: DeviceRGB"));
+}
+
+TEST_F(PaintInfo, AHostErrorEndsTheColorPassage)
+{
+    const int colorSpace = pdf.Add("[/Pattern /DeviceRGB]");
+    FillText("/C cs 0 1 0 /U scn",
+             "/ColorSpace << /C " + Ref(colorSpace) + " >> /Pattern << /U " + AddTiling(kUncoloredTiling) + " >>");
+    const CContentHit hit = g_contentHit;
+    Cos::Destroy(Cos::ObjectByNumber(PDModel::CosDocOf(doc), colorSpace));
+
+    EXPECT_EQ(DescribePaintColorSpace(hit, PAINT_FILL), "   ColorSpace:  PatternError Acquiring ColorSpace");
 }
 
 TEST_F(PaintInfo, EachSideKeepsItsOwnPatternFromOneTextToTheNext)
