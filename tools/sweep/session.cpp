@@ -4,7 +4,6 @@
 #include "host/pdf/page.h"
 #include "plugin/prefs/dlg_msg_with_chk.h"
 #include "plugin/prefs/preferences.h"
-#include "plugin/util/cos_access.h"
 #include "second_reader.h"
 #include "support/controls.h"
 
@@ -14,40 +13,12 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <functional>
-#include <unordered_set>
 
 namespace {
 
 constexpr std::chrono::seconds kStageTime{20};
 constexpr int kMaxPages = 3;
 constexpr int kMaxAlertLength = 160;
-
-bool IsImage(CosObj stream)
-{
-    return NameOf(EntryOf(stream, "Subtype")) == "Image";
-}
-
-/// The thumbnails that lack /Subtype /Image, which the tree gives them.
-std::vector<CosObj> BareThumbnails(DocRef doc)
-{
-    std::vector<CosObj> thumbnails;
-    std::vector<CosObj> pending{Cos::Root(PDModel::CosDocOf(doc))};
-    std::unordered_set<std::int32_t> seen;
-    while (!pending.empty()) {
-        const CosObj object = pending.back();
-        pending.pop_back();
-        if (Cos::IsIndirect(object) && !seen.insert(Cos::ObjectNumber(object)).second)
-            continue;
-        if (const CosObj thumbnail = EntryOf(object, "Thumb"); IsA(thumbnail, CosType::Stream) && !IsImage(thumbnail))
-            thumbnails.push_back(thumbnail);
-        if (IsA(object, CosType::Array))
-            ForEachEntry(object, [&](CosObj element, CosObj) { pending.push_back(element); });
-        else if (const CosObj dict = DictOf(object); !IsNull(dict))
-            ForEachEntry(dict, [&](CosObj, CosObj value) { pending.push_back(value); });
-    }
-    return thumbnails;
-}
 
 } // namespace
 
@@ -96,7 +67,6 @@ void Session::Adopt(DocRef doc)
     m_doc = doc;
     m_wasModified = false;
     changedEntries.clear();
-    m_bareThumbnails = BareThumbnails(doc);
     const host::Document& document = host::Document::Of(doc);
     QObject::connect(&document, &host::Document::FlagsChanged, &dialogs,
                      [this, &document] { m_wasModified |= document.IsModified(); });
@@ -161,16 +131,7 @@ void Session::Settle()
 void Session::CheckUnmodified()
 {
     Step("look for changes");
-    if (!std::exchange(m_wasModified, false))
-        return;
-    // Only a change that gave a thumbnail its /Subtype is excused, and only once.
-    const auto given = std::ranges::partition(m_bareThumbnails, std::not_fn(IsImage));
-    Check(!given.empty(), "The document was modified");
-    for (const CosObj thumbnail : given)
-        changedEntries.push_back({Cos::ObjectNumber(thumbnail), {"/Subtype"}});
-    m_bareThumbnails.erase(given.begin(), given.end());
-    Report(Topic::PassedOver, "check for changes: the tree gives thumbnails a /Subtype");
-    PDModel::ClearDocFlags(m_doc, DOC_NEEDS_SAVE | DOC_IS_MODIFIED);
+    Check(!std::exchange(m_wasModified, false), "The document was modified");
 }
 
 /// A warning is overruled; a question about a loss, and that for a password, is declined.

@@ -58,8 +58,7 @@ public:
 
     /// What the user was told since the step began; empty when nothing.
     QString Alerts() const { return m_alerts.join(" / "); }
-    /// Since the document was opened, or since the last check. A change counts even when its mark was taken back;
-    /// changes are let pass only when thumbnails were given their /Subtype meanwhile.
+    /// Since the document was opened, or since the last check. A change counts even when its mark was taken back.
     void CheckUnmodified();
 
     /// Does the action, and hands the dialog or menu that it opens to the step; what the step leaves open is then
@@ -98,7 +97,6 @@ private:
     DocRef m_doc = DocRef::None;
     bool m_qpdfPassedOriginal = false;
     bool m_wasModified = false;
-    std::vector<CosObj> m_bareThumbnails; ///< As the document was opened.
     QString m_stage;
     QDeadlineTimer m_stageTime;
     bool m_wasCutShort = false;

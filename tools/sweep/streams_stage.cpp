@@ -49,7 +49,8 @@ void ShowViews(Session& session, CPDFNodeCos& stream)
     });
 }
 
-/// Building the children on the way may change thumbnails, which the editor must not hide. The check comes between.
+/// Building the children on the way must change nothing, and the editor must not hide it if it does: the check comes
+/// between.
 std::vector<NodePtr<CPDFNodeCos>> FindFirstStreams(Session& session)
 {
     session.Step("find the first streams");

@@ -40,6 +40,12 @@ QString CPDFNodeCoordinates::KeyOfElement(int index) const
                                         : CPDFNodeArray::KeyOfElement(index);
 }
 
+QString CPDFNodeCoordinates::KeyInMessage(const QString& key) const
+{
+    const std::optional<int> index = IndexOfKey(key);
+    return index && *index < std::ssize(m_labels) ? key + ':' : key;
+}
+
 std::unique_ptr<CPDFNodeCos> CPDFNodeCoordinates::MakeChild(CosObj value, const QString& key)
 {
     std::unique_ptr<CPDFNodeCos> child = CPDFNodeArray::MakeChild(value, key);

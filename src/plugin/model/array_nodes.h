@@ -15,6 +15,8 @@ protected:
 
 private:
     QString KeyOfElement(int index) const override;
+    /// With a colon after the coordinate.
+    QString KeyInMessage(const QString& key) const override;
     std::unique_ptr<CPDFNodeCos> MakeChild(CosObj value, const QString& key) override;
 
     std::span<const char* const> m_labels;

@@ -226,7 +226,7 @@ bool CPDFNodeArray::ReconcileChildren()
         if (index == kMaxShownEntries)
             return false;
         const QString key = KeyOfElement(index);
-        const CosObj value = ReadableOrNull(element, key);
+        const CosObj value = ReadableOrNull(element, KeyInMessage(key));
         if (CPDFNodeCos* const child = GetChildAt(index)) {
             child->SetName(key);
             if (UpdateChild(index, value) && ++replaced == kMaxReplacedElements)

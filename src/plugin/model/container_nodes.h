@@ -96,6 +96,8 @@ public:
 
 protected:
     virtual QString KeyOfElement(int index) const;
+    /// As a message about an element that cannot be read names it.
+    virtual QString KeyInMessage(const QString& key) const { return key; }
     static std::optional<int> IndexOfKey(QStringView key);
 
 private:

@@ -87,11 +87,8 @@ std::unique_ptr<CPDFNodeCos> CPDFNodePage::MakeChild(CosObj value, const QString
         return MakeChildAs<CPDFNodeRect>(value, key);
     if (type == CosType::Array && key == u"Contents")
         return MakeChildAs<CPDFNodeContentArray>(value, key);
-    if (type == CosType::Stream && key == u"Thumb") {
-        if (NameOf(EntryOf(value, "Subtype")) != "Image")
-            PutEntry(Cos::StreamDict(value), "Subtype", NewDirectName(GetCosDoc(), "Image"));
-        return MakeChildAs<CPDFNodeXObject>(value, key);
-    }
+    if (type == CosType::Stream && key == u"Thumb")
+        return MakeChildAs<CPDFNodePageThumb>(value, key);
     return CPDFUIObj::MakeChild(value, key);
 }
 

@@ -30,7 +30,6 @@ public:
     QString GetLabel(bool withType) const override;
 
 private:
-    /// Writes /Subtype /Image into a thumbnail that lacks it, which changes the document.
     std::unique_ptr<CPDFNodeCos> MakeChild(CosObj value, const QString& key) override;
 };
 

@@ -52,12 +52,12 @@ CPDFNodeXObject::CPDFNodeXObject(CosObj object, CPDFNodeCos* parent, const QStri
 
 QString CPDFNodeXObject::GetLabel(bool /*withType*/) const
 {
-    return LabelFor(Format("%s:%s", GetTypeLabel(), GetEntryName("Subtype")));
+    return LabelFor(Format("%s:%s", GetTypeLabel(), GetSubtype()));
 }
 
 QString CPDFNodeXObject::GetInfoHeader() const
 {
-    return Format("Type: %s\r\nSubType: %s\r\n", GetTypeLabel(), GetEntryName("Subtype"));
+    return Format("Type: %s\r\nSubType: %s\r\n", GetTypeLabel(), GetSubtype());
 }
 
 QString CPDFNodeXObject::GetInfoText() const
@@ -70,7 +70,12 @@ QString CPDFNodeXObject::GetInfoText() const
 
 bool CPDFNodeXObject::IsImage() const
 {
-    return GetEntryName("Subtype") == u"Image";
+    return GetSubtype() == u"Image";
+}
+
+QString CPDFNodeXObject::GetSubtype() const
+{
+    return GetEntryName("Subtype");
 }
 
 std::unique_ptr<CPDFNodeStream> CPDFNodeXObject::Clone() const
@@ -81,15 +86,19 @@ std::unique_ptr<CPDFNodeStream> CPDFNodeXObject::Clone() const
 CPDFNodeXObject* CPDFNodeXObject::GetDrawable()
 {
     ReleaseDrawable();
-    if (!IsImage())
-        return this;
+    return IsImage() ? SetImageDrawable() : this;
+}
 
-    TempCosObj form(WrapImageInForm(GetCosObj()));
+CPDFNodeXObject* CPDFNodeXObject::SetImageDrawable(TempCosObj copy)
+{
+    TempCosObj form(WrapImageInForm(IsNull(copy.Get()) ? GetCosObj() : copy.Get()));
     if (IsNull(form.Get())) {
         AfxMessageBox("Invalid Image XObject");
         return nullptr;
     }
-    return SetDrawable(std::move(form));
+    CPDFNodeXObject* const drawable = SetDrawable(std::move(form));
+    m_drawnCopy = std::move(copy);
+    return drawable;
 }
 
 CPDFNodeXObject* CPDFNodeXObject::SetDrawable(TempCosObj form, FlipY flipY)
@@ -104,6 +113,7 @@ void CPDFNodeXObject::ReleaseDrawable()
 {
     m_pDrawable.reset();
     m_drawableForm = TempCosObj();
+    m_drawnCopy = TempCosObj();
 }
 
 void CPDFNodeXObject::SetZoom(double zoom)
@@ -215,6 +225,25 @@ CPDFNodeXObject* CPDFNodeCharProc::GetDrawable()
 std::unique_ptr<CPDFNodeStream> CPDFNodeCharProc::Clone() const
 {
     return std::make_unique<CPDFNodeCharProc>(GetCosObj());
+}
+
+CPDFNodePageThumb::CPDFNodePageThumb(CosObj object, CPDFNodeCos* parent, const QString& key)
+    : CPDFNodeXObject(object, parent, key)
+{
+    SetHexMode(true);
+}
+
+CPDFNodeXObject* CPDFNodePageThumb::GetDrawable()
+{
+    ReleaseDrawable();
+    TempCosObj copy = CopyOfStream(GetCosObj());
+    PutEntry(Cos::StreamDict(copy.Get()), "Subtype", NewDirectName(GetCosDoc(), "Image"));
+    return SetImageDrawable(std::move(copy));
+}
+
+std::unique_ptr<CPDFNodeStream> CPDFNodePageThumb::Clone() const
+{
+    return std::make_unique<CPDFNodePageThumb>(GetCosObj());
 }
 
 QString CPDFNodeThumb::GetInfoHeader() const

@@ -48,13 +48,18 @@ public:
 protected:
     enum class FlipY : bool { No, Yes };
 
+    /// The /Subtype that the node shows and draws by.
+    virtual QString GetSubtype() const;
     CPDFNodeXObject* SetDrawable(TempCosObj form, FlipY flipY = FlipY::Yes);
+    /// A form that draws the image: this stream, or a copy made for the moment, which the node then holds.
+    CPDFNodeXObject* SetImageDrawable(TempCosObj copy = TempCosObj());
 
 private:
     FixedMatrix DrawMatrix(const FixedRect& box) const;
 
     Fixed m_zoom = kFixedOne;
     bool m_noFlipY = false;
+    TempCosObj m_drawnCopy; ///< Before the form that draws it, so that it outlives the form.
     TempCosObj m_drawableForm;
     std::unique_ptr<CPDFNodeXObject> m_pDrawable;
 };
@@ -93,6 +98,19 @@ public:
     /// The node itself, which has no box to draw, when the glyph's metrics give none.
     CPDFNodeXObject* GetDrawable() override;
     std::unique_ptr<CPDFNodeStream> Clone() const override;
+};
+
+/// A page's thumbnail is an image whatever its /Subtype says. It is shown and drawn as one, and the stream stays as
+/// it is: only a copy made to be drawn is given /Subtype /Image.
+class CPDFNodePageThumb : public CPDFNodeXObject {
+public:
+    explicit CPDFNodePageThumb(CosObj object, CPDFNodeCos* parent = nullptr, const QString& key = kTempKey);
+
+    CPDFNodeXObject* GetDrawable() override;
+    std::unique_ptr<CPDFNodeStream> Clone() const override;
+
+protected:
+    QString GetSubtype() const override { return "Image"; }
 };
 
 class CPDFNodeThumb : public CPDFNodeXObject {

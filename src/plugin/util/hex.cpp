@@ -12,6 +12,7 @@ constexpr std::size_t kBytesPerGroup = 8;
 constexpr qsizetype kDigitsPerUnicodeCharacter = 4;
 constexpr qsizetype kMaxIntegerDigits = 8;
 constexpr qsizetype kMaxCodeLineLength = 50;
+constexpr std::string_view kTooLarge = "...(String Too Large)";
 
 void AppendByte(std::string& text, unsigned char byte)
 {
@@ -121,9 +122,9 @@ HexDump BytesToHexDump(std::string_view bytes, HexDumpLayout layout, qsizetype c
                 AppendLabel(text, index + 1, bytes.size());
         }
 
-        if (text.size() + lineLength > limit && index + 1 < bytes.size()) {
-            text += "...(String Too Large)";
-            return {QString::fromLatin1(text).left(capacity), false};
+        if (text.size() + lineLength > limit) {
+            text += kTooLarge.substr(0, limit - std::min(limit, text.size()));
+            return {QString::fromLatin1(text), false};
         }
     }
     return {QString::fromLatin1(text)};

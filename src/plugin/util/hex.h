@@ -14,10 +14,13 @@ struct HexDumpLayout {
 
 struct HexDump {
     QString text;
-    bool whole = true; ///< False when it was cut short and ends with "...(String Too Large)".
+    /// False when it was cut short: it then ends with as much of "...(String Too Large)" as there was room for.
+    bool whole = true;
 };
 
-/// Lines end with CR LF, and two blanks follow every eighth byte. The capacity is in characters.
+/// Lines end with CR LF, and two blanks follow every eighth byte. The capacity is in characters. The dump stops after
+/// the byte at which it and one more line as long as the first no longer fit: what was written for that byte stays,
+/// beyond the capacity if need be, and the note that the dump was cut short takes what room is left.
 HexDump BytesToHexDump(std::string_view bytes, HexDumpLayout layout = {},
                        qsizetype capacity = std::numeric_limits<qsizetype>::max());
 

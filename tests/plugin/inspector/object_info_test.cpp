@@ -1,6 +1,8 @@
 #include "info_test.h"
 #include "plugin/inspector/hit_test.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr const char* kPlace = "72 0 0 144 100 200 cm ";
@@ -181,6 +183,21 @@ TEST_F(ObjectInfo, InlineImages)
         EXPECT_EQ(TextAt().section("Source Image:\n", 1),
                   "   In-Line Image\n   Filter: None\n   UnCompressed: " + text);
     }
+}
+
+TEST_F(ObjectInfo, AnImageXObjectMayUseTheShortKeys)
+{
+    const auto textOf = [this](const QByteArray& entries) {
+        ShowImage(entries, QByteArray(600, 'x'));
+        return TextAt().remove(QRegularExpression(R"(\(ID:\d+\))"));
+    };
+    const QString spelledOut = textOf("/Width 20 /Height 10 /BitsPerComponent 8 /ColorSpace /DeviceRGB");
+
+    EXPECT_THAT(spelledOut, Holds("Size: 20 x 10 pixels\n   Components: 3\n   Bits/Comp: 8\n   ColorSpace: DeviceRGB"));
+    EXPECT_EQ(textOf("/W 20 /H 10 /BPC 8 /CS /DeviceRGB"), spelledOut);
+    EXPECT_EQ(
+        textOf("/Width null /W 20 /Height null /H 10 /BitsPerComponent null /BPC 8 /ColorSpace null /CS /DeviceRGB"),
+        spelledOut);
 }
 
 TEST_F(ObjectInfo, ResolutionsAgreeWithAnotherReaderHoweverTheImageIsTurned)

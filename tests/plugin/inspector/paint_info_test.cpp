@@ -1,4 +1,5 @@
 #include "info_test.h"
+#include "plugin/inspector/info/color_value_text.h"
 #include "plugin/inspector/info/hit_resources.h"
 #include "plugin/util/color_space.h"
 #include "plugin/util/cos_access.h"
@@ -131,6 +132,17 @@ TEST_F(PaintInfo, DescribesPatterns)
                 Holds("(Shading: (ID:6) ) \n       Shading ColorSpace: DeviceRGB"));
 }
 
+TEST_F(PaintInfo, AHostErrorEndsTheColorPassage)
+{
+    const int colorSpace = pdf.Add("[/Pattern /DeviceRGB]");
+    FillText("/C cs 0 1 0 /U scn",
+             "/ColorSpace << /C " + Ref(colorSpace) + " >> /Pattern << /U " + AddTiling(kUncoloredTiling) + " >>");
+    const CContentHit hit = g_contentHit;
+    Cos::Destroy(Cos::ObjectByNumber(PDModel::CosDocOf(doc), colorSpace));
+
+    EXPECT_EQ(DescribePaintColorSpace(hit, PAINT_FILL), "   ColorSpace:  PatternError Acquiring ColorSpace");
+}
+
 TEST_F(PaintInfo, EachSideKeepsItsOwnPatternFromOneTextToTheNext)
 {
     const QByteArray fill = AddTiling(kColoredTiling);
@@ -153,9 +165,11 @@ TEST_F(PaintInfo, FindsTheDefaultColorSpaceUnderWhateverRestsOnADeviceSpace)
     const QByteArray resources = "/ColorSpace << /DefaultRGB " + Ref(standIn)
                                  + " /P [/Pattern /DeviceRGB] /I [/Indexed [/Separation /S /DeviceRGB " + kTint
                                  + "] 0 <00>] >> /Pattern << /T " + AddTiling(kColoredTiling) + " /U "
-                                 + AddTiling(kUncoloredTiling) + " >>";
-    const std::pair<QByteArray, int> cases[] = {
-        {"1 0 0 rg", standIn}, {"/I cs", standIn}, {"/P cs 1 0 0 /U scn", standIn}, {"/P cs /T scn", 0}, {"0 g", 0}};
+                                 + AddTiling(kUncoloredTiling) + " /M << /PatternType 2 /Shading "
+                                 + Ref(pdf.AddStream("/ShadingType 4 /ColorSpace /DeviceRGB", "")) + " >> >>";
+    const std::pair<QByteArray, int> cases[] = {{"1 0 0 rg", standIn},           {"/I cs", standIn},
+                                                {"/P cs 1 0 0 /U scn", standIn}, {"/P cs /T scn", 0},
+                                                {"/Pattern cs /M scn", 0},       {"0 g", 0}};
 
     for (const auto& [operators, expected] : cases) {
         FillText(operators, resources);
@@ -163,6 +177,30 @@ TEST_F(PaintInfo, FindsTheDefaultColorSpaceUnderWhateverRestsOnADeviceSpace)
         const CosObj found =
             ResolveDefaultColorSpace(hit, GetHitResources(hit, HIT_PAGE_FILL_CS), GetHitColorSpaceObj(hit), PAINT_FILL);
         EXPECT_EQ(Cos::ObjectNumber(found), expected) << operators.data();
+    }
+}
+
+TEST_F(PaintInfo, AColorSpaceWithoutAFamilyNameTakesThatOfTheFill)
+{
+    const int standIn = pdf.Add("[/CalRGB << /WhitePoint [1 1 1] >>]");
+    const std::tuple<QByteArray, PaintSides, int> cases[] = {
+        {"[(no name) /DeviceGray]", PAINT_STROKE, standIn},
+        {"(no name)", PAINT_FILL, standIn},
+        {"[/Indexed [(no name)] 0 <00>]", PAINT_FILL, standIn},
+        {"[/Indexed null 0 <00>]", PAINT_FILL, 0},
+        {"[/ICCBased << /N 3 /Alternate /DeviceRGB >>]", PAINT_FILL, 0},
+    };
+    std::vector<int> numbers;
+    for (const auto& [colorSpace, side, expected] : cases)
+        numbers.push_back(pdf.Add(colorSpace));
+    FillText("1 0 0 rg", "/ColorSpace << /DefaultRGB " + Ref(standIn) + " >>");
+
+    const CContentHit& hit = g_contentHit;
+    for (int index = 0; const auto& [colorSpace, side, expected] : cases) {
+        const CosObj found =
+            ResolveDefaultColorSpace(hit, GetHitResources(hit, HIT_PAGE_FILL_CS),
+                                     Cos::ObjectByNumber(PDModel::CosDocOf(doc), numbers[index++]), side);
+        EXPECT_EQ(Cos::ObjectNumber(found), expected) << colorSpace.data();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "node_test.h"
 #include "plugin/model/document_nodes.h"
+#include "plugin/model/node_renderer.h"
 #include "plugin/model/page_tree.h"
+#include "plugin/model/stream_node.h"
 
 using testing::ElementsAre;
 
@@ -81,13 +83,26 @@ TEST_F(DocumentNodes, AnnotationFindsItsPage)
               (FixedRect{FixedFromInt(10), FixedFromInt(40), FixedFromInt(30), FixedFromInt(20)}));
 }
 
-TEST_F(DocumentNodes, ThumbnailIsDeclaredAnImageOnlyWhereItIsNot)
+TEST_F(DocumentNodes, ThumbnailIsShownAndDrawnAsAnImageWithoutBeingChanged)
 {
-    pdf.AddPage({}, "/Thumb " + Ref(pdf.AddStream("/Subtype /Image", "")));
-    pdf.AddPage({}, "/Thumb " + Ref(pdf.AddStream("", "")));
+    const QByteArray redAndBlue =
+        "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Width 2 /Height 1 /Filter /ASCIIHexDecode";
+    const int bare = pdf.AddStream(redAndBlue, "FF0000 0000FF>");
+    pdf.AddPage({}, "/Thumb " + Ref(pdf.AddStream("/Subtype /Image " + redAndBlue, "FF0000 0000FF>")));
+    pdf.AddPage({}, "/Thumb " + Ref(bare));
     Open();
 
-    EXPECT_TRUE(At("Pages/Kids/[0]/Thumb").CanDraw());
+    for (const char* const page : {"[0]", "[1]"}) {
+        auto& thumbnail = At<CPDFNodeStream>(QString("Pages/Kids/%1/Thumb").arg(page));
+        EXPECT_EQ(thumbnail.GetLabel(false), "(XObject:Image) Stream Bytes: 14") << page;
+        EXPECT_TRUE(thumbnail.GetInfoText().startsWith("Type: XObject\r\nSubType: Image\r\n"));
+        const std::unique_ptr<CPDFNodeStream> clone = thumbnail.Clone();
+        for (CPDFNodeStream* const node : {&thumbnail, clone.get()}) {
+            const QImage picture = RenderNode(*node, 1.0, Qt::white).image;
+            ASSERT_EQ(picture.size(), QSize(2, 1)) << page;
+            EXPECT_EQ(picture.pixelColor(1, 0), Qt::blue);
+        }
+    }
     EXPECT_FALSE(IsModified());
-    EXPECT_EQ(At("Pages/Kids/[1]/Thumb").GetLabel(false), "(XObject:Image) Stream Bytes: 0");
+    EXPECT_TRUE(IsNull(EntryOf(Object(bare), "Subtype")));
 }

@@ -58,6 +58,26 @@ TEST(Hex, ADumpHasLabelsAndGroupsAndReadsBack)
     EXPECT_TRUE(cut.text.endsWith("...(String Too Large)"));
 }
 
+TEST(Hex, ADumpThatDoesNotFitStopsAfterAWholeByte)
+{
+    const struct {
+        int bytesPerLine;
+        qsizetype capacity;
+        QString text;
+        bool whole;
+    } cases[] = {
+        {16, 8, "01020304", true},         {16, 7, "01020304", false},
+        {16, 5, "010203", false},          {16, 0, "01", false},
+        {2, 16, "0102\r\n0304\r\n", true}, {2, 12, "0102\r\n0304\r\n", false},
+        {2, 11, "0102\r\n03...", false},
+    };
+    for (const auto& [bytesPerLine, capacity, text, whole] : cases) {
+        const HexDump dump = BytesToHexDump("\x01\x02\x03\x04", {bytesPerLine, false}, capacity);
+        EXPECT_EQ(dump.text, text) << capacity;
+        EXPECT_EQ(dump.whole, whole) << capacity;
+    }
+}
+
 TEST(Hex, AFaultIsFoundWhereAnEditorShowsIt)
 {
     const struct {

@@ -31,10 +31,13 @@ struct Paint {
     }
 };
 
-QString DescribeDeviceNColor(const Paint& paint)
+// Each of these appends as it goes, so that a host error leaves what was told before it.
+
+void WriteDeviceNColor(QString& text, const Paint& paint)
 {
-    QString text = Format(" (%d Components)", ComponentCountOf(paint.colorSpace)) + paint.SpaceDetails("   ") + '\n'
-                   + paint.indent + "   Color [";
+    text += Format(" (%d Components)", ComponentCountOf(paint.colorSpace));
+    text += paint.SpaceDetails("   ");
+    text += '\n' + paint.indent + "   Color [";
     const QStringList names = ColorantNames(paint.colorSpace);
     qsizetype column = paint.indent.size() + 7;
     for (int i = 0, count = paint.ComponentsHeld(); i < count; ++i) {
@@ -42,49 +45,50 @@ QString DescribeDeviceNColor(const Paint& paint)
         column += entry.size();
         text += column > kValuesLineLength ? '\n' + paint.indent + entry : entry;
     }
-    return text + ']';
+    text += ']';
 }
 
-QString DescribeIccColor(const Paint& paint)
+void WriteIccColor(QString& text, const Paint& paint)
 {
-    QString text = paint.SpaceDetails() + '\n' + paint.indent + "   Color [";
+    text += paint.SpaceDetails();
+    text += '\n' + paint.indent + "   Color [";
     for (int i = 0, count = paint.ComponentsHeld(); i < count; ++i)
         text += Format("%c: %.3f, ", 'A' + i, paint.Component(i));
-    return text + ']';
+    text += ']';
 }
 
-/// Empty for a pattern.
-QString DescribeColorValue(std::string_view family, const Paint& paint)
+/// Nothing for a pattern.
+void WriteColorValue(QString& text, std::string_view family, const Paint& paint)
 {
-    const auto line = [&](const char* format, auto... indexes) {
-        return Format(format, paint.indent, paint.Component(indexes)...);
+    const auto withLine = [&](const QString& details, const char* format, auto... indexes) {
+        text += details;
+        text += Format(format, paint.indent, paint.Component(indexes)...);
     };
     const auto defaultSpace = [&] {
         return DescribeColorSpaceByName(family, paint.resources, {.indent = paint.indent, .omitFamily = true});
     };
 
     if (family == "DeviceRGB" || family == "CalRGB")
-        return defaultSpace() + line("\n%s   Color [R:%.3f, G:%.3f, B:%.3f]", 0, 1, 2);
-    if (family == "DeviceGray" || family == "CalGray")
-        return defaultSpace() + line("\n%s   Color [G: %.3f]", 0);
-    if (family == "DeviceCMYK")
-        return defaultSpace() + line("\n%s   Color [C:%.3f M:%.3f Y:%.3f K:%.3f]", 0, 1, 2, 3);
-    if (family == "DeviceN")
-        return DescribeDeviceNColor(paint);
-    if (family == "ICCBased")
-        return DescribeIccColor(paint);
-    if (family == "Indexed")
-        return paint.SpaceDetails() + line("\n%s   Value: [ %.3f ]", 0);
-    if (family == "Separation")
-        return paint.SpaceDetails() + line("\n%s   Color [%.3f]", 0);
-    if (family == "Lab")
-        return paint.SpaceDetails() + line("\n%s   Color [ L:%.2f, a:%.3f, b:%.3f ]", 0, 1, 2);
-    return {};
+        withLine(defaultSpace(), "\n%s   Color [R:%.3f, G:%.3f, B:%.3f]", 0, 1, 2);
+    else if (family == "DeviceGray" || family == "CalGray")
+        withLine(defaultSpace(), "\n%s   Color [G: %.3f]", 0);
+    else if (family == "DeviceCMYK")
+        withLine(defaultSpace(), "\n%s   Color [C:%.3f M:%.3f Y:%.3f K:%.3f]", 0, 1, 2, 3);
+    else if (family == "DeviceN")
+        WriteDeviceNColor(text, paint);
+    else if (family == "ICCBased")
+        WriteIccColor(text, paint);
+    else if (family == "Indexed")
+        withLine(paint.SpaceDetails(), "\n%s   Value: [ %.3f ]", 0);
+    else if (family == "Separation")
+        withLine(paint.SpaceDetails(), "\n%s   Color [%.3f]", 0);
+    else if (family == "Lab")
+        withLine(paint.SpaceDetails(), "\n%s   Color [ L:%.2f, a:%.3f, b:%.3f ]", 0, 1, 2);
 }
 
-QString DescribeTiling(CosObj pattern, const Paint& paint)
+void WriteTiling(QString& text, CosObj pattern, const Paint& paint)
 {
-    QString text = "   (Tiling)";
+    text += "   (Tiling)";
     const std::optional<Fixed> xStep = GetNumberAsFixed(EntryOf(pattern, "XStep"));
     const std::optional<Fixed> yStep = GetNumberAsFixed(EntryOf(pattern, "YStep"));
     if (xStep && yStep) {
@@ -97,40 +101,41 @@ QString DescribeTiling(CosObj pattern, const Paint& paint)
     if (paintType == kColoredTiling) {
         text += "\n      (Self-Contained Color Info)";
     } else if (paintType == kUncoloredTiling) {
+        text += "\n      (Requires Color Info: ";
         const Paint underlying{ElementOf(paint.colorSpace, 1), paint.resources, paint.color, "      ", true};
         const std::string_view family = FamilyNameOf(underlying.colorSpace);
-        text += "\n      (Requires Color Info: " + FromHostEncoding(family) + ')';
-        text += DescribeColorValue(family, underlying);
+        text += FromHostEncoding(family) + ')';
+        WriteColorValue(text, family, underlying);
     }
-    return text;
 }
 
-QString DescribeShading(CosObj shading, CosObj resources)
+void WriteShading(QString& text, CosObj shading, CosObj resources)
 {
-    if (IsNull(DictOf(shading)))
-        return "  (No Shading Object Found)";
-    QString text =
-        Cos::IsIndirect(shading) ? Format("  (Shading: (ID:%d) ) ", Cos::ObjectNumber(shading)) : "  (Shading)";
-    if (const CosObj colorSpace = EntryOf(shading, "ColorSpace"); !IsNull(colorSpace)) {
-        text +=
-            '\n'
-            + Enclosed("       Shading ColorSpace: ", DescribeColorSpace(colorSpace, resources, {.indent = "     "}));
+    if (IsNull(DictOf(shading))) {
+        text += "  (No Shading Object Found)";
+        return;
     }
-    return text;
+    text += Cos::IsIndirect(shading) ? Format("  (Shading: (ID:%d) ) ", Cos::ObjectNumber(shading)) : "  (Shading)";
+    if (const CosObj colorSpace = EntryOf(shading, "ColorSpace"); !IsNull(colorSpace)) {
+        text += '\n';
+        text += Enclosed("       Shading ColorSpace: ", DescribeColorSpace(colorSpace, resources, {.indent = "     "}));
+    }
 }
 
-QString DescribePattern(CosObj pattern, const Paint& paint)
+void WritePattern(QString& text, CosObj pattern, const Paint& paint)
 {
     const std::optional<int> type = IntegerEntry(pattern, "PatternType");
     if (!type)
-        return {};
-    if (type == kTilingPattern)
-        return DescribeTiling(pattern, paint);
-    if (type != kShadingPattern)
-        return "  (Unknown Pattern Type)";
-    const bool hasExtGState = IsA(EntryOf(pattern, "ExtGState"), CosType::Dict);
-    return DescribeShading(EntryOf(pattern, "Shading"), paint.resources)
-           + (hasExtGState ? "\n   Has Extended Graphics State" : "");
+        return;
+    if (type == kTilingPattern) {
+        WriteTiling(text, pattern, paint);
+    } else if (type != kShadingPattern) {
+        text += "  (Unknown Pattern Type)";
+    } else {
+        WriteShading(text, EntryOf(pattern, "Shading"), paint.resources);
+        if (IsA(EntryOf(pattern, "ExtGState"), CosType::Dict))
+            text += "\n   Has Extended Graphics State";
+    }
 }
 
 } // namespace
@@ -138,11 +143,16 @@ QString DescribePattern(CosObj pattern, const Paint& paint)
 QString DescribePaintColorSpace(const CContentHit& hit, PaintSides side)
 {
     const QString& family = side == PAINT_FILL ? hit.m_fillCSName : hit.m_strokeCSName;
-    return "   ColorSpace:  " + family + AttemptOr("Error Acquiring ColorSpace", [&] {
-               const Paint paint{GetHitColorSpaceObj(hit, side), GetHitResources(hit, HIT_PAGE_FILL_CS),
-                                 ColorOfSide(hit.m_gstate, side)};
-               if (family == "Pattern")
-                   return DescribePattern(GetHitPatternObj(hit, side), paint);
-               return DescribeColorValue(BytesOf(ToHostEncoding(family)), paint);
-           });
+    QString text = "   ColorSpace:  " + family;
+    const bool failed = Attempt([&] {
+                            const Paint paint{GetHitColorSpaceObj(hit, side), GetHitResources(hit, HIT_PAGE_FILL_CS),
+                                              ColorOfSide(hit.m_gstate, side)};
+                            if (family == "Pattern")
+                                WritePattern(text, GetHitPatternObj(hit, side), paint);
+                            else
+                                WriteColorValue(text, BytesOf(ToHostEncoding(family)), paint);
+                        }).has_value();
+    if (failed)
+        text += "Error Acquiring ColorSpace";
+    return text;
 }

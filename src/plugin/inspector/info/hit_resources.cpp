@@ -80,25 +80,49 @@ Value OfSide(const CContentHit& hit, PaintSides sides, const Value& fill, const 
     return chosen & PAINT_STROKE ? stroke : Value{};
 }
 
-/// What a pattern of the hit paints in; the null object for one that brings its own colours.
-CosObj ColorSpaceOfPattern(const CContentHit& hit, PaintSides side)
+/// The family name that stands for a colour space when its Default is looked for. Where the colour space does not
+/// name one, the hit's fill colour space does, whichever side is asked for.
+QByteArray FamilyForDefault(const CContentHit& hit, CosObj colorSpace)
 {
-    const CosObj pattern = GetHitPatternObj(hit, side);
-    const std::optional<int> type = IntegerEntry(pattern, "PatternType");
-    if (type == kTilingPattern && IntegerEntry(pattern, "PaintType") == kUncoloredTiling)
-        return ElementOf(GetHitColorSpaceObj(hit, side), 1);
-    return type == kShadingPattern ? EntryOf(EntryOf(pattern, "Shading"), "ColorSpace") : CosObj{};
+    const CosObj name = IsA(colorSpace, CosType::Array) ? ElementOf(colorSpace, 0) : colorSpace;
+    return IsA(name, CosType::Name) ? ToByteArray(NameOf(name)) : ToHostEncoding(hit.m_fillCSName);
 }
 
-CosObj UnderlyingColorSpace(const CContentHit& hit, CosObj colorSpace, PaintSides side)
+/// What a pattern of that side paints in, which may be the null object; none for one that brings its own colours.
+std::optional<CosObj> ColorSpaceOfPattern(const CContentHit& hit, PaintSides side)
 {
-    switch (ColorSpaceCode(FamilyNameOf(colorSpace))) {
-    case ColorFamily::ICCBased: return EntryOf(ElementOf(colorSpace, 1), "Alternate");
-    case ColorFamily::Indexed: return ElementOf(colorSpace, 1);
+    const bool isFill = side == PAINT_FILL;
+    if (!isFill && side != PAINT_STROKE)
+        return std::nullopt;
+    CosObj colorSpace = isFill ? hit.m_fillCSObj : hit.m_strokeCSObj;
+    if (NameOf(ElementOf(colorSpace, 0)) == "Pattern")
+        colorSpace = ElementOf(colorSpace, 1);
+
+    const CosObj pattern = isFill ? hit.m_fillPatternObj : hit.m_strokePatternObj;
+    const std::optional<int> type = IntegerEntry(pattern, "PatternType");
+    if (type == kTilingPattern && IntegerEntry(pattern, "PaintType") == kUncoloredTiling)
+        return colorSpace;
+    if (const CosObj shading = EntryOf(pattern, "Shading"); type == kShadingPattern && IsA(shading, CosType::Dict))
+        return EntryOf(shading, "ColorSpace");
+    return std::nullopt;
+}
+
+/// The colour space that this one rests on, which may be the null object; none where it rests on nothing that a
+/// Default could stand in for.
+std::optional<CosObj> UnderlyingColorSpace(const CContentHit& hit, std::string_view family, CosObj colorSpace,
+                                           PaintSides side)
+{
+    const auto unlessNull = [](CosObj object) { return IsNull(object) ? std::nullopt : std::optional(object); };
+    switch (ColorSpaceCode(family)) {
+    case ColorFamily::ICCBased: {
+        const CosObj profile = ElementOf(colorSpace, 1);
+        return IsA(profile, CosType::Stream) ? unlessNull(EntryOf(profile, "Alternate")) : std::nullopt;
+    }
+    case ColorFamily::Indexed: return unlessNull(ElementOf(colorSpace, 1));
     case ColorFamily::DeviceN:
-    case ColorFamily::Separation: return ElementOf(colorSpace, 2);
+    case ColorFamily::Separation: return unlessNull(ElementOf(colorSpace, 2));
     case ColorFamily::Pattern: return ColorSpaceOfPattern(hit, side);
-    default: return {};
+    default: return std::nullopt;
     }
 }
 
@@ -184,9 +208,13 @@ std::string_view DefaultColorSpaceKey(std::string_view family)
 CosObj ResolveDefaultColorSpace(const CContentHit& hit, CosObj resources, CosObj colorSpace, PaintSides side)
 {
     for (int depth = 0; depth < kMaxColorSpaceDepth; ++depth) {
-        if (const std::string_view key = DefaultColorSpaceKey(FamilyNameOf(colorSpace)); !key.empty())
+        const QByteArray family = FamilyForDefault(hit, colorSpace);
+        if (const std::string_view key = DefaultColorSpaceKey(BytesOf(family)); !key.empty())
             return EntryOf(resources, key);
-        colorSpace = UnderlyingColorSpace(hit, colorSpace, side);
+        const std::optional<CosObj> underlying = UnderlyingColorSpace(hit, BytesOf(family), colorSpace, side);
+        if (!underlying)
+            return {};
+        colorSpace = *underlying;
     }
     return {};
 }

@@ -32,7 +32,7 @@ QString FormatResNameLine(const CContentHit& hit, CosObj object, HitKind key = H
 std::string_view DefaultColorSpaceKey(std::string_view family);
 
 /// The entry of the ColorSpace resources that stands in for the device space that the colour space rests on, or
-/// the null object.
+/// the null object. Where a colour space names no family, that of the hit's fill colour space counts.
 CosObj ResolveDefaultColorSpace(const CContentHit& hit, CosObj resources, CosObj colorSpace, PaintSides side);
 
 /// The Default colour space that applies to that side of the hit, or the null object.

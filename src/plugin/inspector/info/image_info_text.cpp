@@ -86,7 +86,9 @@ QString BuildImageInfoText(const CContentHit& hit)
     return WriteText([&](QString& text) {
         text += hit.m_kind == HIT_PAGE_IMAGE ? "Image: On Page :" : "Image: On Annot :";
         text += PagePiece(hit);
-        const CosObj colorSpace = GetHitColorSpaceObj(hit);
+        CosObj colorSpace = GetHitColorSpaceObj(hit);
+        if (IsNull(colorSpace))
+            colorSpace = EntryOf(hit.m_chain.back(), "CS");
         const CImageInstance image(hit.m_chain.back(), colorSpace, hit.m_matrix);
         text += DescribePlacement(hit, image);
         text += DescribeSource(hit, image);

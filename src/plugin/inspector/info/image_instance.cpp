@@ -56,6 +56,12 @@ int WholeNumberEntry(CosObj dict, std::string_view key)
     return GetNumberAsFixed(entry) ? Cos::IntegerValue(entry) : 0;
 }
 
+/// An image's dictionary may use the short keys of an inline image; they count where the long one is null.
+int WholeNumberEntry(CosObj image, std::string_view key, std::string_view shortKey)
+{
+    return WholeNumberEntry(image, IsNull(EntryOf(image, key)) ? shortKey : key);
+}
+
 QByteArray ListFilters(CosObj filter)
 {
     QByteArray list = ToByteArray(NameOf(filter));
@@ -118,9 +124,9 @@ void CImageInstance::ReadImageDict(CosObj image)
     m_isMask = IsA(imageMask, CosType::Boolean) && Cos::BooleanValue(imageMask);
     m_hasMask = !IsNull(EntryOf(image, "Mask"));
     m_hasSMask = !IsNull(EntryOf(image, "SMask"));
-    m_width = WholeNumberEntry(image, "Width");
-    m_height = WholeNumberEntry(image, "Height");
-    m_bitsPerComponent = m_isMask ? 1 : WholeNumberEntry(image, "BitsPerComponent");
+    m_width = WholeNumberEntry(image, "Width", "W");
+    m_height = WholeNumberEntry(image, "Height", "H");
+    m_bitsPerComponent = m_isMask ? 1 : WholeNumberEntry(image, "BitsPerComponent", "BPC");
     m_filters = ListFilters(EntryOf(image, "Filter"));
     if (IsA(image, CosType::Stream))
         m_streamLength = AttemptOr(0, [&] { return Cos::StreamLength(image); });
