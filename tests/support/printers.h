@@ -4,6 +4,8 @@
 #include "hostapi/geometry.h"
 
 #include <QDebug>
+#include <QRect>
+#include <QSize>
 
 #include <ostream>
 
@@ -22,4 +24,14 @@ inline void PrintTo(const FixedRect& rect, std::ostream* out)
     const auto points = [](Fixed value) { return static_cast<double>(value) / kFixedOne; };
     *out << "{left " << points(rect.left) << ", top " << points(rect.top) << ", right " << points(rect.right)
          << ", bottom " << points(rect.bottom) << '}';
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << QDebug::toString(rect).toStdString();
+}
+
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << QDebug::toString(size).toStdString();
 }
