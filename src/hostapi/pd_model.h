@@ -97,8 +97,9 @@ inline constexpr Operation<PathRef(FileSpec)> AcquireFileSpecPath{Table::PDModel
 inline constexpr Operation<CosObj(FileSpec)> CosObjOfFileSpec{Table::PDModel, 256};
 inline constexpr Operation<bool(FileSpec)> FileSpecIsValid{Table::PDModel, 257};
 
-/// Draws a stream as a form over what the painter already shows, clipped to its /BBox. The matrix maps
-/// the space of that box to the painter's; the form's own /Matrix is left out. Modifies nothing.
+/// Draws a stream as a form over what the painter already shows, as the operator Do would: the form's own
+/// /Matrix (the identity unless it has six numbers) maps the form's space to the space that the matrix maps to
+/// the painter's, and the form is clipped to its /BBox in its own space. Modifies nothing.
 inline constexpr Operation<void(CosObj form, QPainter&, const FixedMatrix&)> DrawForm{Table::PDModel, 264};
 
 } // namespace PDModel

@@ -61,6 +61,12 @@ QString PdfToText(const QString& path)
     return QString::fromUtf8(RunTool("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"}).output);
 }
 
+QImage PopplerPicture(const QString& path, int page)
+{
+    const QString number = QString::number(page);
+    return QImage::fromData(RunTool("pdftoppm", {"-r", "72", "-f", number, "-l", number, "-singlefile", path}).output);
+}
+
 QByteArray ReadWholeFile(const QString& path)
 {
     QFile file(path);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QStringList>
 
 struct ToolResult {
@@ -21,6 +22,8 @@ QByteArray QpdfDecodedStream(const QString& path, int number, const QString& pas
 void QpdfEncrypt(const QString& source, const QString& target, const QString& userPassword = {});
 
 QString PdfToText(const QString& path);
+/// As poppler draws a page, counted from 1, at one pixel to the point. Null when it cannot.
+QImage PopplerPicture(const QString& path, int page = 1);
 
 /// Both throw when they fail.
 QByteArray ReadWholeFile(const QString& path);

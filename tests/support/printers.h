@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QRect>
+#include <QSize>
 
 #include <ostream>
 
@@ -28,4 +29,9 @@ inline void PrintTo(const FixedRect& rect, std::ostream* out)
     const auto points = [](Fixed value) { return static_cast<double>(value) / kFixedOne; };
     *out << "{left " << points(rect.left) << ", top " << points(rect.top) << ", right " << points(rect.right)
          << ", bottom " << points(rect.bottom) << '}';
+}
+
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << QDebug::toString(size).toStdString();
 }

@@ -24,6 +24,17 @@ QTransform MatrixOf(pdf_obj* array)
     return pdf_is_array(Context(), array) ? QTransform(at(0), at(1), at(2), at(3), at(4), at(5)) : QTransform();
 }
 
+QTransform FormMatrixOf(pdf_obj* array)
+{
+    constexpr int kElements = 6;
+    fz_context* const ctx = Context();
+    for (int index = 0; index < kElements; ++index) {
+        if (!pdf_is_number(ctx, pdf_array_get(ctx, array, index)))
+            return {};
+    }
+    return MatrixOf(array);
+}
+
 ObjPtr NewRectArray(pdf_document* pdf, const QRectF& rect)
 {
     const fz_rect corners{static_cast<float>(rect.left()), static_cast<float>(rect.top()),

@@ -15,6 +15,8 @@ double NumberAt(pdf_obj* array, int index);
 QRectF RectOf(pdf_obj* array);
 /// The identity for anything but an array.
 QTransform MatrixOf(pdf_obj* array);
+/// A form's /Matrix: the identity unless it is an array of six numbers or more.
+QTransform FormMatrixOf(pdf_obj* array);
 
 ObjPtr NewRectArray(pdf_document* pdf, const QRectF& rect);
 

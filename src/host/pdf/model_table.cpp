@@ -156,7 +156,8 @@ void DrawForm(CosObj formHandle, QPainter& painter, const FixedMatrix& matrix)
         throw Error(ErrorCode::WrongType, "Only a stream can be drawn as a form.");
 
     const QRectF box = RectOf(pdf_dict_get(ctx, form.get(), PDF_NAME(BBox)));
-    const QTransform toPixels = ToQt(matrix) * painter.combinedTransform();
+    const QTransform toPixels =
+        FormMatrixOf(pdf_dict_get(ctx, form.get(), PDF_NAME(Matrix))) * ToQt(matrix) * painter.combinedTransform();
     const QRectF device(0, 0, painter.device()->width(), painter.device()->height());
     const QRect pixels = (toPixels.mapRect(box) & device).toAlignedRect();
     if (pixels.isEmpty())

@@ -24,7 +24,7 @@ Rendering Render(CPDFNodeCos& node, double zoom, const QBrush& background)
     using enum Rendering::Status;
 
     CPDFNodeXObject* const drawable = node.GetDrawable();
-    const std::optional<FixedRect> box = drawable != nullptr ? drawable->GetBBox() : std::nullopt;
+    const std::optional<FixedRect> box = drawable != nullptr ? drawable->GetDrawnBox() : std::nullopt;
     if (!box)
         return {NothingToDraw};
     if (!IsInRange(*box, zoom))

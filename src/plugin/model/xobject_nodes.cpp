@@ -5,17 +5,33 @@
 #include "plugin/platform/message_box.h"
 #include "plugin/util/text.h"
 
+#include <array>
 #include <sstream>
 
 namespace {
 
 /// A glyph's metrics are the first operator of its procedure.
 constexpr qsizetype kGlyphHeadBytes = 4096;
+/// A glyph is shown at half its height.
 constexpr FixedMatrix kGlyphMatrix{.d = kFixedOne / 2};
 
 int RoundToWhole(Fixed value)
 {
     return static_cast<int>((std::int64_t{value} + kFixedOne / 2) >> 16);
+}
+
+/// The first elements of an array, when they are numbers.
+template <std::size_t count>
+std::optional<std::array<Fixed, count>> LeadingNumbers(CosObj array)
+{
+    std::array<Fixed, count> numbers{};
+    for (int index = 0; Fixed & number : numbers) {
+        const CosObj element = ElementOf(array, index++);
+        if (!IsA(element, CosType::Integer) && !IsA(element, CosType::Fixed))
+            return std::nullopt;
+        number = Cos::FixedValue(element);
+    }
+    return numbers;
 }
 
 /// A new stream with the same data, referring to the same indirect objects.
@@ -101,10 +117,9 @@ CPDFNodeXObject* CPDFNodeXObject::SetImageDrawable(TempCosObj copy)
     return drawable;
 }
 
-CPDFNodeXObject* CPDFNodeXObject::SetDrawable(TempCosObj form, FlipY flipY)
+CPDFNodeXObject* CPDFNodeXObject::SetDrawable(TempCosObj form)
 {
     m_pDrawable = std::make_unique<CPDFNodeXObject>(form.Get());
-    m_pDrawable->m_noFlipY = flipY == FlipY::No;
     m_drawableForm = std::move(form);
     return m_pDrawable.get();
 }
@@ -123,32 +138,43 @@ void CPDFNodeXObject::SetZoom(double zoom)
 
 std::optional<FixedRect> CPDFNodeXObject::GetBBox() const
 {
-    const CosObj box = EntryOf(GetCosObj(), "BBox");
-    std::array<Fixed, 4> values{};
-    for (int index = 0; Fixed & value : values) {
-        const CosObj element = ElementOf(box, index++);
-        if (!IsA(element, CosType::Integer) && !IsA(element, CosType::Fixed))
-            return std::nullopt;
-        value = Cos::FixedValue(element);
-    }
-    const auto [left, right] = std::minmax(values[0], values[2]);
-    const auto [bottom, top] = std::minmax(values[1], values[3]);
+    const std::optional<std::array<Fixed, 4>> values = LeadingNumbers<4>(EntryOf(GetCosObj(), "BBox"));
+    if (!values)
+        return std::nullopt;
+    const auto [left, right] = std::minmax((*values)[0], (*values)[2]);
+    const auto [bottom, top] = std::minmax((*values)[1], (*values)[3]);
     return FixedRect{left, top, right, bottom};
 }
 
-FixedMatrix CPDFNodeXObject::DrawMatrix(const FixedRect& box) const
+FixedMatrix CPDFNodeXObject::GetMatrix() const
 {
-    FixedMatrix matrix{.a = m_zoom, .d = m_zoom, .h = AcroSupport::FixedMultiply(FixedDifference(0, box.left), m_zoom)};
-    if (!m_noFlipY) {
-        matrix.d = FixedDifference(0, m_zoom);
-        matrix.v = AcroSupport::FixedMultiply(box.top, m_zoom);
-    }
-    return matrix;
+    const std::optional<std::array<Fixed, 6>> values = LeadingNumbers<6>(EntryOf(GetCosObj(), "Matrix"));
+    if (!values)
+        return {};
+    const auto [a, b, c, d, h, v] = *values;
+    return {a, b, c, d, h, v};
+}
+
+std::optional<FixedRect> CPDFNodeXObject::GetDrawnBox() const
+{
+    const std::optional<FixedRect> box = GetBBox();
+    if (!box)
+        return std::nullopt;
+    return AcroSupport::TransformRect(GetMatrix(), *box);
+}
+
+FixedMatrix CPDFNodeXObject::DrawMatrix(const FixedRect& drawnBox) const
+{
+    // A document's spaces have y growing upwards, the painter's downwards.
+    return {.a = m_zoom,
+            .d = FixedDifference(0, m_zoom),
+            .h = AcroSupport::FixedMultiply(FixedDifference(0, drawnBox.left), m_zoom),
+            .v = AcroSupport::FixedMultiply(drawnBox.top, m_zoom)};
 }
 
 DisplayRect CPDFNodeXObject::GetDisplayRect() const
 {
-    const std::optional<FixedRect> box = GetBBox();
+    const std::optional<FixedRect> box = GetDrawnBox();
     if (!box)
         return {};
     const FixedRect shown = AcroSupport::TransformRect(DrawMatrix(*box), *box);
@@ -157,7 +183,7 @@ DisplayRect CPDFNodeXObject::GetDisplayRect() const
 
 bool CPDFNodeXObject::Draw(QPainter& painter)
 {
-    const std::optional<FixedRect> box = GetBBox();
+    const std::optional<FixedRect> box = GetDrawnBox();
     return box && !IsImage() && AlertOnError([&] { PDModel::DrawForm(GetCosObj(), painter, DrawMatrix(*box)); });
 }
 
@@ -219,7 +245,7 @@ CPDFNodeXObject* CPDFNodeCharProc::GetDrawable()
     const CosObj dict = Cos::StreamDict(form.Get());
     PutEntry(dict, "BBox", NewRectArray(GetCosDoc(), Placement::Direct, *box));
     PutEntry(dict, "Matrix", NewMatrixArray(GetCosDoc(), Placement::Direct, kGlyphMatrix));
-    return SetDrawable(std::move(form), FlipY::No);
+    return SetDrawable(std::move(form));
 }
 
 std::unique_ptr<CPDFNodeStream> CPDFNodeCharProc::Clone() const

@@ -40,25 +40,27 @@ public:
     void SetZoom(double zoom);
     /// With its corners in order; none unless /BBox starts with four numbers.
     std::optional<FixedRect> GetBBox() const;
-    /// Where Draw puts the box at the zoom: its upper left corner is the painter's origin. Empty without a box.
+    /// The identity unless /Matrix starts with six numbers.
+    FixedMatrix GetMatrix() const;
+    /// The bounds of the box through the matrix, in the space that the form is painted into. None without a box.
+    std::optional<FixedRect> GetDrawnBox() const;
+    /// Where Draw puts the drawn box at the zoom, upright: its upper left corner is the painter's origin. Empty
+    /// without a box.
     DisplayRect GetDisplayRect() const;
     /// False for an image, without a box, and after a host error, which it shows in an alert.
     bool Draw(QPainter& painter) override;
 
 protected:
-    enum class FlipY : bool { No, Yes };
-
     /// The /Subtype that the node shows and draws by.
     virtual QString GetSubtype() const;
-    CPDFNodeXObject* SetDrawable(TempCosObj form, FlipY flipY = FlipY::Yes);
+    CPDFNodeXObject* SetDrawable(TempCosObj form);
     /// A form that draws the image: this stream, or a copy made for the moment, which the node then holds.
     CPDFNodeXObject* SetImageDrawable(TempCosObj copy = TempCosObj());
 
 private:
-    FixedMatrix DrawMatrix(const FixedRect& box) const;
+    FixedMatrix DrawMatrix(const FixedRect& drawnBox) const;
 
     Fixed m_zoom = kFixedOne;
-    bool m_noFlipY = false;
     TempCosObj m_drawnCopy; ///< Before the form that draws it, so that it outlives the form.
     TempCosObj m_drawableForm;
     std::unique_ptr<CPDFNodeXObject> m_pDrawable;
@@ -95,7 +97,8 @@ public:
     QString GetNodeClassName() const override { return "CharProc"; }
     QString GetLabel(bool withType) const override { return CPDFNodeStream::GetLabel(withType); }
     QString GetInfoHeader() const override;
-    /// The node itself, which has no box to draw, when the glyph's metrics give none.
+    /// A form of the glyph at half its height, upright; the node itself, which has no box to draw, when the glyph's
+    /// metrics give none.
     CPDFNodeXObject* GetDrawable() override;
     std::unique_ptr<CPDFNodeStream> Clone() const override;
 };

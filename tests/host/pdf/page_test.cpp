@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 namespace {
 
 using host::Page;
@@ -118,20 +120,37 @@ TEST_F(PageTest, DrawingOneDocumentLeavesTheOthersTablesAlone)
     EXPECT_EQ(tableLength(), length);
 }
 
-TEST_F(PageTest, AFormIsDrawnWithoutItsMatrixAndAFailureIsTold)
+TEST_F(PageTest, AFormIsDrawnThroughItsMatrixAndAFailureIsTold)
 {
-    const int form = pdf.AddStream("/BBox [0 0 10 10] /Matrix [9 0 0 9 0 0]", "0 0 1 rg 0 0 99 99 re f");
+    // The caller's matrix doubles x, and the painter moves by 10: the form's own /Matrix comes first, so its
+    // shift of 5 is doubled too. A /Matrix of five numbers is none.
+    const std::pair<QByteArray, QRect> cases[] = {
+        {"/Matrix [1 0 0 2 5 0]", {20, 10, 20, 20}},
+        {"/Matrix [1 0 0 2 5]", {10, 10, 20, 10}},
+        {"", {10, 10, 20, 10}},
+    };
+    std::vector<int> forms;
+    for (const auto& [matrix, drawn] : cases)
+        forms.push_back(pdf.AddStream("/BBox [0 0 10 10] " + matrix, "0 0 1 rg -99 -99 199 199 re f"));
     const int broken = pdf.AddStream("/BBox [0 0 10 10]", "/Missing Do");
     const CosDoc doc = bare.OpenBytes(pdf.Build()).CosRef();
-    QImage image(40, 40, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.translate(10, 10);
 
-    PDModel::DrawForm(Cos::ObjectByNumber(doc, form), painter, {.a = FixedFromInt(2)});
-    EXPECT_EQ(image.pixelColor(29, 19), Qt::blue);
-    EXPECT_EQ(image.pixelColor(29, 21), Qt::white);
-    EXPECT_EQ(image.pixelColor(9, 15), Qt::white);
+    for (int index = 0; const auto& [matrix, drawn] : cases) {
+        QImage image(60, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(10, 10);
+        PDModel::DrawForm(Cos::ObjectByNumber(doc, forms[index++]), painter, {.a = FixedFromInt(2)});
+        painter.end();
+        QRect blue;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                blue |= image.pixelColor(x, y) == Qt::blue ? QRect(x, y, 1, 1) : QRect();
+        }
+        EXPECT_EQ(blue, drawn) << matrix.toStdString();
+    }
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
     EXPECT_TRUE(Attempt([&] { PDModel::DrawForm(Cos::ObjectByNumber(doc, broken), painter, {}); }));
 }
 

@@ -51,10 +51,7 @@ protected:
     }
 
     /// As another reader draws the first page, one pixel to the point.
-    static QImage DrawnElsewhere(const QString& path)
-    {
-        return QImage::fromData(RunTool("pdftoppm", {"-r", "72", "-singlefile", path}).output);
-    }
+    static QImage DrawnElsewhere(const QString& path) { return PopplerPicture(path); }
 
     bool IsModified() const { return (PDModel::FlagsOfDoc(doc) & DOC_NEEDS_SAVE) != 0; }
 

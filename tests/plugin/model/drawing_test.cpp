@@ -17,7 +17,55 @@ const QByteArray kRedAndBlueData = "FF0000 0000FF>";
 class Drawing : public NodeTest {
 protected:
     Rendering Render(const QString& path, double zoom = 1.0) { return RenderNode(At(path), zoom, Qt::white); }
+
+    /// The document as it was opened, for another reader.
+    QString SavedForPoppler()
+    {
+        const QString path = bench.TempPath("drawn.pdf");
+        WriteWholeFile(path, pdf.Build());
+        return path;
+    }
 };
+
+/// The share of the pixels of two pictures of one size that plainly differ in colour.
+double ShareApart(const QImage& ours, const QImage& theirs)
+{
+    constexpr int kPlainDifference = 64;
+    int apart = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            const QColor one = ours.pixelColor(x, y);
+            const QColor other = theirs.pixelColor(x, y);
+            apart += std::max({std::abs(one.red() - other.red()), std::abs(one.green() - other.green()),
+                               std::abs(one.blue() - other.blue())})
+                             > kPlainDifference
+                         ? 1
+                         : 0;
+        }
+    }
+    return double(apart) / (ours.width() * ours.height());
+}
+
+/// Those corners of a picture that are dark a twentieth of its size in from its edges.
+QStringList DarkCorners(const QImage& image)
+{
+    const int left = image.width() / 20;
+    const int right = image.width() - 1 - left;
+    const int top = image.height() / 20;
+    const int bottom = image.height() - 1 - top;
+    const std::pair<QPoint, QString> corners[] = {
+        {{left, top}, "upper left"},
+        {{right, top}, "upper right"},
+        {{left, bottom}, "lower left"},
+        {{right, bottom}, "lower right"},
+    };
+    QStringList dark;
+    for (const auto& [point, name] : corners) {
+        if (image.pixelColor(point).lightness() < 128)
+            dark << name;
+    }
+    return dark;
+}
 
 } // namespace
 
@@ -36,6 +84,36 @@ TEST_F(Drawing, FormIsDrawnUprightFromTheCornerOfItsBox)
         EXPECT_EQ(image.pixelColor(198, 102), Qt::white);
     }
     EXPECT_EQ(RenderNode(At("XObject/A"), 1.0, Qt::NoBrush).image.pixelColor(150, 75).alpha(), 0);
+}
+
+// Each page paints one form, and its media box is where the form lands on it: our picture of the form is poppler's
+// picture of the page.
+TEST_F(Drawing, FormIsDrawnWholeThroughItsMatrixAsAPageShowsIt)
+{
+    // Green only around the box, where it is clipped away.
+    const QByteArray content = "1 1 1 rg 50 50 200 100 re f 1 0 0 rg 50 100 100 50 re f 0 0 1 rg 150 50 m 250 50 l "
+                               "250 100 l f 0 1 0 rg -99 -99 999 999 re 50 50 200 100 re f*";
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {"[2 0 0 2 0 0]", "[100 100 500 300]"},
+        {"[0 1 -1 0 0 0]", "[-150 50 -50 250]"},
+        {"[1 0 0 -1 0 0]", "[50 -150 250 -50]"},
+        {"[1 0 0.5 1 10 20]", "[85 70 335 170]"},
+    };
+    QByteArray forms;
+    for (const auto& [matrix, box] : cases) {
+        const int form = pdf.AddStream("/Subtype /Form /BBox [50 50 250 150] /Matrix " + matrix, content);
+        pdf.AddPage("/F Do", "/MediaBox " + box + " /Resources << /XObject << /F " + Ref(form) + " >> >>");
+        forms += Ref(form) + ' ';
+    }
+    Open("/XObject [" + forms + "]");
+    const QString path = SavedForPoppler();
+
+    for (int index = 0; const auto& [matrix, box] : cases) {
+        const QImage theirs = PopplerPicture(path, index + 1);
+        const QImage ours = Render(QString("XObject/[%1]").arg(index++)).image;
+        ASSERT_EQ(ours.size(), theirs.size()) << matrix.toStdString();
+        EXPECT_LT(ShareApart(ours, theirs), 0.01) << matrix.toStdString();
+    }
 }
 
 TEST_F(Drawing, SaysWhyThereIsNoPicture)
@@ -104,10 +182,11 @@ TEST_F(Drawing, DrawablesShareResourcesAndLeaveNothingBehind)
     EXPECT_TRUE(IsNull(Object(number)));
 }
 
+// At half its height.
 TEST_F(Drawing, GlyphBoxComesFromItsMetrics)
 {
     const std::pair<QByteArray, QSize> cases[] = {
-        {"500 300 d0", {500, 300}}, {"\n600 0 0 -10 550 700 d1", {550, 700}}, {"500 0 d0", {0, 0}},
+        {"500 300 d0", {500, 150}}, {"\n600 0 0 -10 550 700 d1", {550, 350}}, {"500 0 d0", {0, 0}},
         {"500.5 300 d0", {0, 0}},   {"99999999999999999999 1 d0", {0, 0}},    {"", {0, 0}},
     };
     QByteArray procedures;
@@ -117,6 +196,29 @@ TEST_F(Drawing, GlyphBoxComesFromItsMetrics)
 
     for (int index = 0; const auto& [data, size] : cases)
         EXPECT_EQ(Render(QString("CharProcs/[%1]").arg(index++)).image.size(), size) << data.toStdString();
+}
+
+// A right triangle with its right angle in the lower left corner of the glyph's box, shown on a page at one point to
+// the glyph's unit.
+TEST_F(Drawing, GlyphIsUprightAtHalfItsHeightAsAPageShowsIt)
+{
+    const int triangle = pdf.AddStream("", "1000 0 0 0 750 750 d1 0 0 m 600 0 l 0 600 l f");
+    const int font = pdf.Add("<< /Type /Font /Subtype /Type3 /FontBBox [0 0 750 750] /FontMatrix [0.001 0 0 0.001 0 0] "
+                             "/CharProcs << /triangle "
+                             + Ref(triangle)
+                             + " >> /Encoding << /Type /Encoding /Differences [97 /triangle] >> /FirstChar 97 "
+                               "/LastChar 97 /Widths [1000] >>");
+    pdf.AddPage("BT /F0 1000 Tf (a) Tj ET",
+                "/MediaBox [0 0 750 750] /Resources << /Font << /F0 " + Ref(font) + " >> >>");
+    Open();
+
+    const QImage theirs = PopplerPicture(SavedForPoppler());
+    const QImage ours = Render("Pages/Kids/[0]/Resources/Font/F0/CharProcs/triangle").image;
+    ASSERT_EQ(theirs.size(), QSize(750, 750));
+    ASSERT_EQ(ours.size(), QSize(750, 375));
+    EXPECT_EQ(DarkCorners(theirs), QStringList{"lower left"});
+    EXPECT_EQ(DarkCorners(ours), DarkCorners(theirs));
+    EXPECT_LT(ShareApart(ours, theirs.scaled(ours.size())), 0.01);
 }
 
 TEST_F(Drawing, BitmapFileHasThreeBytesAPixel)
