@@ -3,6 +3,7 @@
 #include "plugin/model/node_renderer.h"
 #include "plugin/model/page_tree.h"
 #include "plugin/model/stream_node.h"
+#include "support/external_tools.h"
 
 using testing::ElementsAre;
 
@@ -105,4 +106,7 @@ TEST_F(DocumentNodes, ThumbnailIsShownAndDrawnAsAnImageWithoutBeingChanged)
     }
     EXPECT_FALSE(IsModified());
     EXPECT_TRUE(IsNull(EntryOf(Object(bare), "Subtype")));
+    const QString saved = bench.TempPath("saved.pdf");
+    ASSERT_TRUE(bench.SaveAs(doc, saved));
+    EXPECT_FALSE(QpdfObject(saved, bare).contains("/Subtype"));
 }
