@@ -17,6 +17,11 @@ public:
 
     ObjPtr Run(pdf_obj* object)
     {
+        // Each copy of a string takes its form.
+        if (!IsReference(object))
+            m_source.Objects().LearnStringForms(pdf_is_string(Context(), object)
+                                                    ? m_source.GetHandles().HolderOf(object)
+                                                    : pdf_obj_parent_num(Context(), object));
         ObjPtr copy = IsReference(object) ? Schedule(pdf_to_num(Context(), object)) : CopyValue(object, 0);
         while (!m_pending.empty()) {
             const int number = m_pending.back();
@@ -38,6 +43,7 @@ private:
 
     void CopyIndirect(int number)
     {
+        m_source.Objects().LearnStringForms(number);
         const std::optional<pdf_xref_entry> entry = m_source.Objects().Load(number);
         if (!entry)
             return;

@@ -25,6 +25,15 @@ Handle ExpectStream(CosObj object)
     return Handle(object);
 }
 
+/// Of a string, the handles note the object that it came from, whose text tells its form.
+CosObj HandleOfValue(Document& document, pdf_obj* container, pdf_obj* value)
+{
+    const CosObj handle = ToHandle(document, value);
+    if (!IsReference(value) && pdf_is_string(Context(), value))
+        document.GetHandles().NoteHolder(value, pdf_obj_parent_num(Context(), container));
+    return handle;
+}
+
 /// The arguments for an enumeration procedure, taken beforehand since it may change the container.
 std::vector<std::pair<CosObj, CosObj>> EntriesOf(CosObj container)
 {
@@ -38,8 +47,9 @@ std::vector<std::pair<CosObj, CosObj>> EntriesOf(CosObj container)
     std::vector<std::pair<CosObj, CosObj>> entries;
     if (!isDict) {
         entries.reserve(pdf_array_len(Context(), object));
-        ForEachValue(object,
-                     [&](pdf_obj* element) { entries.emplace_back(ToHandle(*handle.document, element), CosObj{}); });
+        ForEachValue(object, [&](pdf_obj* element) {
+            entries.emplace_back(HandleOfValue(*handle.document, object, element), CosObj{});
+        });
         return entries;
     }
 
@@ -53,7 +63,7 @@ std::vector<std::pair<CosObj, CosObj>> EntriesOf(CosObj container)
     entries.reserve(count);
     for (int index = 0; index < count; ++index) {
         entries.emplace_back(NameHandle(*handle.document, atoms[index]),
-                             ToHandle(*handle.document, pdf_dict_get_val(Context(), object, index)));
+                             HandleOfValue(*handle.document, object, pdf_dict_get_val(Context(), object, index)));
     }
     return entries;
 }
@@ -70,7 +80,7 @@ CosObj DictGet(CosObj dict, Atom key)
 {
     const auto [document, object] = ExpectDict(dict);
     const std::optional<int> index = IndexOfKey(object, NameText(key));
-    return index ? ToHandle(document, pdf_dict_get_val(Context(), object, *index)) : CosObj{};
+    return index ? HandleOfValue(document, object, pdf_dict_get_val(Context(), object, *index)) : CosObj{};
 }
 
 void DictPut(CosObj dict, Atom key, CosObj value)
@@ -93,7 +103,7 @@ bool DictKnown(CosObj dict, Atom key)
 CosObj ArrayGet(CosObj array, std::int32_t index)
 {
     const auto [document, object] = ExpectArray(array);
-    return ToHandle(document, pdf_array_get(Context(), object, index));
+    return HandleOfValue(document, object, pdf_array_get(Context(), object, index));
 }
 
 void ArrayPut(CosObj array, std::int32_t index, CosObj value)

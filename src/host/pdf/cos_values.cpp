@@ -68,15 +68,25 @@ std::string_view StringValue(CosObj string)
     return BytesOf(ExpectString(string).object);
 }
 
+/// The string, once the object that it came from has learned the forms of its strings from the file.
+Located ExpectStringWithForm(CosObj string)
+{
+    const Located located = ExpectString(string);
+    const Handle handle(string);
+    located.document.Objects().LearnStringForms(
+        handle.IsIndirect() ? static_cast<int>(handle.value) : located.document.GetHandles().HolderOf(located.object));
+    return located;
+}
+
 void SetHexForm(CosObj string, bool hex)
 {
-    const auto [document, object] = ExpectString(string);
+    const auto [document, object] = ExpectStringWithForm(string);
     document.GetHandles().SetForm(object, {.hex = hex});
 }
 
 bool HasHexForm(CosObj string)
 {
-    const auto [document, object] = ExpectString(string);
+    const auto [document, object] = ExpectStringWithForm(string);
     return document.GetHandles().FormOf(object).hex;
 }
 

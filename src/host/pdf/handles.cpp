@@ -139,4 +139,16 @@ void Handles::SetForm(pdf_obj* object, const WrittenForm& form)
     m_forms[object] = form;
 }
 
+void Handles::NoteHolder(pdf_obj* string, int number)
+{
+    if (number > 0)
+        m_holders.try_emplace(string, number);
+}
+
+int Handles::HolderOf(pdf_obj* string) const
+{
+    const auto known = m_holders.find(string);
+    return known != m_holders.end() ? known->second : 0;
+}
+
 } // namespace host

@@ -66,10 +66,16 @@ public:
     WrittenForm FormOf(pdf_obj* object) const;
     void SetForm(pdf_obj* object, const WrittenForm& form);
 
+    /// The number of the indirect object that a held string was handed out from, whose text tells its form.
+    void NoteHolder(pdf_obj* string, int number);
+    /// 0 when it is not known.
+    int HolderOf(pdf_obj* string) const;
+
 private:
     std::vector<ObjPtr> m_held;
     std::unordered_map<pdf_obj*, std::uint32_t> m_indexes;
     std::unordered_map<pdf_obj*, WrittenForm> m_forms;
+    std::unordered_map<pdf_obj*, int> m_holders;
 };
 
 } // namespace host

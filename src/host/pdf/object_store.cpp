@@ -75,7 +75,7 @@ int GenerationOf(const pdf_xref_entry& entry)
 }
 
 ObjectStore::ObjectStore(Document& document, PdfPtr pdf)
-    : m_document(document), m_pdf(std::move(pdf)), m_repaired(m_pdf->repair_attempted != 0)
+    : m_document(document), m_pdf(std::move(pdf)), m_stringForms(m_pdf.get()), m_repaired(m_pdf->repair_attempted != 0)
 {
 }
 
@@ -101,6 +101,14 @@ std::optional<pdf_xref_entry> ObjectStore::Load(int number)
         entry = FindEntry(Pdf(), number);
     }
     return entry != nullptr ? std::optional(*entry) : std::nullopt;
+}
+
+void ObjectStore::LearnStringForms(int number)
+{
+    if (number <= 0 || m_stringForms.HasLearned(number))
+        return;
+    if (const std::optional<pdf_xref_entry> entry = Load(number))
+        m_stringForms.Learn(number, *entry, m_document.GetHandles());
 }
 
 pdf_obj* ObjectStore::Resolve(pdf_obj* object)
@@ -230,6 +238,7 @@ void ObjectStore::ArrayRemove(pdf_obj* array, int index)
 
 void ObjectStore::Change(pdf_obj* container, pdf_obj* added, pdf_obj* removed, const std::function<void()>& apply)
 {
+    LearnStringForms(pdf_obj_parent_num(Context(), container));
     CheckFits(container, added);
     const bool detaches = IsReference(removed) || IsDirectContainer(removed);
     const bool referenced = IsReferenced([&](const Reach& reach) { return reach.containers.Contains(container); });

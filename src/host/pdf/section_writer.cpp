@@ -63,6 +63,7 @@ std::string SectionWriter::TextOf(int number, const pdf_xref_entry& entry, pdf_o
     if (untouched && sameEncryption && !IsReference(value) && !source.text.empty())
         return std::move(source.text);
 
+    m_document.Objects().LearnStringForms(number);
     SyntaxOptions options{.reals = std::move(source.reals)};
     if (encrypt && !IsEncryptionDict(pdf, number))
         options.encryptAs = {number, GenerationOf(entry)};

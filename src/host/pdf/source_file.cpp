@@ -59,16 +59,99 @@ pdf_token Lex(pdf_document* pdf, fz_stream* stream)
     return Call([&](fz_context* ctx) { return pdf_lex(ctx, stream, &pdf->lexbuf.base); });
 }
 
+/// Where the lexer stands in the value that it reads, by the keys and indexes of the containers around it, as
+/// MuPDF's parser counts them.
+class Position {
+public:
+    /// Takes in the next token, and answers whether it begins a value. A key, the end of a container and the rest
+    /// of a reference begin none.
+    bool Take(pdf_token token, const pdf_lexbuf& lexed)
+    {
+        if (m_frames.empty())
+            return Begin(token);
+        Frame& frame = m_frames.back();
+        if (token == PDF_TOK_CLOSE_ARRAY || token == PDF_TOK_CLOSE_DICT) {
+            m_frames.pop_back();
+            if (!m_path.empty())
+                m_path.pop_back();
+            return false;
+        }
+        if (frame.isDict) {
+            // After a key, whatever comes is its value; the numbers of a reference then stand where keys would.
+            if (frame.expectsKey) {
+                if (token == PDF_TOK_NAME)
+                    frame.key = lexed.scratch;
+                frame.expectsKey = token != PDF_TOK_NAME;
+                return false;
+            }
+            frame.expectsKey = true;
+        } else if (token == PDF_TOK_R) {
+            // Its two numbers were counted as elements, and make one.
+            --frame.index;
+            return false;
+        } else {
+            ++frame.index;
+        }
+        return Begin(token);
+    }
+
+    /// Of the value that the last token began.
+    ValuePath Path() const
+    {
+        ValuePath path = m_path;
+        if (!m_frames.empty())
+            path.push_back(Step(m_frames.back()));
+        return path;
+    }
+
+private:
+    struct Frame {
+        bool isDict = false;
+        bool expectsKey = true;
+        std::string key;
+        int index = 0; ///< Counts the value being read.
+    };
+
+    static std::variant<std::string, int> Step(const Frame& frame)
+    {
+        if (frame.isDict)
+            return frame.key;
+        return frame.index - 1;
+    }
+
+    bool Begin(pdf_token token)
+    {
+        if (token == PDF_TOK_OPEN_ARRAY || token == PDF_TOK_OPEN_DICT) {
+            if (!m_frames.empty())
+                m_path.push_back(Step(m_frames.back()));
+            m_frames.push_back({.isDict = token == PDF_TOK_OPEN_DICT});
+        }
+        return true;
+    }
+
+    std::vector<Frame> m_frames;
+    ValuePath m_path; ///< Of the containers open, but the outermost.
+};
+
+/// Right after the lexer has read a string: it stops behind the closing bracket, which tells the two forms apart.
+bool EndsHex(const fz_stream* stream)
+{
+    return stream->rp[-1] == '>';
+}
+
 /// Reads one direct object from where the stream stands.
 SourceText ReadValue(pdf_document* pdf, fz_stream* stream)
 {
     const pdf_lexbuf& lexed = pdf->lexbuf.base;
     const std::int64_t start = fz_tell(Context(), stream);
     SourceText source;
+    Position position;
     bool wellFormed = true;
     int depth = 0;
     do {
-        switch (Lex(pdf, stream)) {
+        const pdf_token token = Lex(pdf, stream);
+        const bool isValue = position.Take(token, lexed);
+        switch (token) {
         case PDF_TOK_OPEN_ARRAY:
         case PDF_TOK_OPEN_DICT: ++depth; break;
         case PDF_TOK_CLOSE_ARRAY:
@@ -77,9 +160,12 @@ SourceText ReadValue(pdf_document* pdf, fz_stream* stream)
             if (ParseReal(lexed.scratch))
                 source.reals.emplace(lexed.f, lexed.scratch);
             break;
+        case PDF_TOK_STRING:
+            if (isValue && EndsHex(stream))
+                source.hexStrings.push_back(position.Path());
+            break;
         case PDF_TOK_NAME:
         case PDF_TOK_INT:
-        case PDF_TOK_STRING:
         case PDF_TOK_R:
         case PDF_TOK_TRUE:
         case PDF_TOK_FALSE:
@@ -137,6 +223,22 @@ SourceText SourceReader::TextOf(int number, const pdf_xref_entry& entry)
         // The object can still be written from what MuPDF has made of it.
         return {};
     }
+}
+
+std::vector<int> SourceReader::MembersOf(int objectStream)
+{
+    try {
+        if (objectStream != m_objectStream)
+            LoadObjectStream(objectStream);
+    } catch (const Error&) {
+        return {};
+    }
+    std::vector<int> members;
+    for (const std::int64_t member : std::views::keys(m_memberOffsets)) {
+        if (std::in_range<int>(member))
+            members.push_back(static_cast<int>(member));
+    }
+    return members;
 }
 
 SourceText SourceReader::TextOfMember(int number, int objectStream)

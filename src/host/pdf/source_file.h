@@ -5,6 +5,8 @@
 
 #include <string>
 #include <unordered_map>
+#include <variant>
+#include <vector>
 
 namespace host {
 
@@ -17,10 +19,14 @@ std::int64_t MeasureStream(pdf_document* pdf, std::int64_t offset, std::int64_t 
 /// How the file spells its real numbers, by the value that MuPDF reads from them.
 using RealSpellings = std::unordered_map<float, std::string>;
 
+/// The keys and indexes that lead from an object to one of the values inside it; empty for the object itself.
+using ValuePath = std::vector<std::variant<std::string, int>>;
+
 /// An object as its file spells it; of a stream, the dictionary.
 struct SourceText {
     std::string text; ///< Empty unless it is well formed.
     RealSpellings reals;
+    std::vector<ValuePath> hexStrings; ///< The strings written as <...>.
     std::optional<int> generation; ///< From the object's own header.
 };
 
@@ -31,6 +37,8 @@ public:
 
     /// Empty for a new object, and for one that cannot be found.
     SourceText TextOf(int number, const pdf_xref_entry& entry);
+    /// The numbers that the object stream holds; none when it cannot be read.
+    std::vector<int> MembersOf(int objectStream);
 
 private:
     SourceText TextOfMember(int number, int objectStream);

@@ -178,7 +178,7 @@ TEST_F(CosObjects, CyclesOfReferencesAndEndlessNestingReadAsNull)
 TEST_F(CosObjects, ACopySharesOrCopiesIndirectObjects)
 {
     const int first = m_pdf.Reserve();
-    const int stream = m_pdf.AddStream("/Filter /FlateDecode /Back " + Ref(first), Deflate("data"));
+    const int stream = m_pdf.AddStream("/Filter /FlateDecode /Back " + Ref(first) + " /Hex <79>", Deflate("data"));
     m_pdf.Set(first, "<< /List [ " + Ref(stream) + ' ' + Ref(stream) + " 99 0 R ] /Text (x) >>");
     OpenWith("/First " + Ref(first));
     Cos::SetHexForm(Get(Get("First"), "Text"), true);
@@ -201,6 +201,7 @@ TEST_F(CosObjects, ACopySharesOrCopiesIndirectObjects)
     EXPECT_FALSE(Cos::IsIndirect(element(deep, 2)));
     EXPECT_EQ(Read(element(deep, 0)), "data");
     EXPECT_TRUE(Cos::HasHexForm(Get(deep, "Text")));
+    EXPECT_TRUE(Cos::HasHexForm(Get(element(deep, 0), "Hex")));
 }
 
 TEST_F(CosObjects, ALongChainOfReferencesIsCopied)

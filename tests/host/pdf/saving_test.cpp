@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <sys/resource.h>
 
@@ -26,6 +27,23 @@ protected:
     std::string SavedData(CosObj stream) const
     {
         return QpdfDecodedStream(m_document->Path(), Cos::ObjectNumber(stream), m_password).toStdString();
+    }
+    /// Where the saved file spells the object out: from its offset on, or in the data of its object stream. qpdf
+    /// finds it, but prints strings in a form of its own.
+    std::string SpelledOut(CosObj object) const
+    {
+        const QString table = RunTool("qpdf", {"--password=" + m_password, m_document->Path(), "--show-xref"}).output;
+        const QRegularExpressionMatch entry =
+            QRegularExpression(QString(R"(^%1/\d+: (\w+); \w+ = (\d+))").arg(Cos::ObjectNumber(object)),
+                               QRegularExpression::MultilineOption)
+                .match(table);
+        if (!entry.hasMatch())
+            return {};
+        const qsizetype place = entry.captured(2).toLongLong();
+        if (entry.captured(1) == "compressed")
+            return QpdfDecodedStream(m_document->Path(), static_cast<int>(place), m_password).toStdString();
+        const QByteArray bytes = Bytes();
+        return bytes.mid(place, bytes.indexOf("endobj", place) - place).toStdString();
     }
     void ExpectSound() const
     {
@@ -261,6 +279,73 @@ TEST_F(Saving, AStringIsWrittenInHexadecimalWhenAsked)
     Cos::SetHexForm(Get("Text"), true);
     m_document->Save();
     EXPECT_THAT(Bytes().toStdString(), HasSubstr("/Text <4869>"));
+}
+
+class SavingStringForms : public Saving, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Objects, SavingStringForms, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InAnObjectStream" : "OnTheirOwn"; });
+
+TEST_P(SavingStringForms, StringsKeepTheFormOfTheFileWhenTheirObjectIsWrittenAgain)
+{
+    const QByteArray dict = "<< /Hex <414243> /Literal (ABC) /Replaced <5A> /Edited 1 "
+                            "/Nested [1 0 R <44> (E) << /Ref 1 0 R /Deep <46 47> >>] >>";
+    const int object = GetParam() ? m_pdf.AddCompressed(dict) : m_pdf.Add(dict);
+    OpenWith("/Dict " + Ref(object) + " /Text " + Ref(m_pdf.Add("<4A4B>")) + " /Untouched [<4C> (M)]");
+    Put(Get("Dict"), "Replaced", String("Z"));
+    Put(Get("Dict"), "Edited", Integer(2));
+    const std::string spelled = "<< /Hex <414243> /Literal (ABC) /Replaced (Z) /Edited 2 "
+                                "/Nested [ 1 0 R <44> (E) << /Ref 1 0 R /Deep <4647> >> ] >>";
+    m_document->Save();
+    ExpectSound();
+    EXPECT_THAT(SpelledOut(Get("Dict")), HasSubstr(spelled));
+    m_document->SaveAs(m_host.TempPath("copy.pdf"));
+    ExpectSound();
+    EXPECT_THAT(SpelledOut(Get("Dict")), HasSubstr(spelled));
+
+    const CosObj nested = Get(Get("Dict"), "Nested");
+    const std::pair<CosObj, bool> strings[] = {
+        {Get(Get("Dict"), "Hex"), true},
+        {Get(Get("Dict"), "Literal"), false},
+        {Get(Get("Dict"), "Replaced"), false},
+        {Cos::ArrayGet(nested, 1), true},
+        {Cos::ArrayGet(nested, 2), false},
+        {Get(Cos::ArrayGet(nested, 3), "Deep"), true},
+        {Get("Text"), true},
+        {Cos::ArrayGet(Get("Untouched"), 0), true},
+        {Cos::ArrayGet(Get("Untouched"), 1), false},
+    };
+    for (const auto& [string, hex] : strings)
+        EXPECT_EQ(Cos::HasHexForm(string), hex) << Cos::StringValue(string);
+}
+
+TEST_F(Saving, ARepairedFileWrittenAnewKeepsTheFormsOfItsStrings)
+{
+    const int page = m_pdf.AddPage("BT ET");
+    m_pdf.AddToCatalog("/Dict " + Ref(m_pdf.Add("<< /Hex <414243> /Literal (ABC) >>")));
+    Open(WithWrongOffset(m_pdf.Build(), page));
+    m_document->SaveAs(m_document->Path());
+    ExpectSound();
+    EXPECT_THAT(SpelledOut(Get("Dict")), HasSubstr("<< /Hex <414243> /Literal (ABC) >>"));
+}
+
+TEST_F(Saving, AnEncryptedFileTellsItsHexadecimalStrings)
+{
+    // qpdf writes every encrypted string in hexadecimal.
+    m_pdf.AddPage();
+    m_pdf.AddToCatalog("/Dict " + Ref(m_pdf.Add("<< /Hex <414243> /Literal (ABC) /Edited 1 >>")));
+    m_password = "user";
+    OpenFile(ThroughQpdf({"--encrypt", "user", "owner", "256", "--"}), m_password);
+    const CosObj dict = Get("Dict");
+    EXPECT_TRUE(Cos::HasHexForm(Get(dict, "Hex")));
+    EXPECT_TRUE(Cos::HasHexForm(Get(dict, "Literal")));
+
+    Put(dict, "Edited", Integer(2));
+    m_document->Save();
+    ExpectSound();
+    m_document->SaveAs(m_host.TempPath("copy.pdf"));
+    ExpectSound();
+    EXPECT_EQ(Saved(dict), "<< /Edited 2 /Hex (ABC) /Literal (ABC) >>");
 }
 
 TEST_F(Saving, FaultsOfTheTableThatShowLateAreMended)

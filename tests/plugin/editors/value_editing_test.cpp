@@ -155,7 +155,7 @@ TEST_F(ValueEditing, EveryByteOfAStringSurvivesAnEdit)
 
 TEST_F(ValueEditing, AUnicodeStringKeepsItsLanguageAndAsksFirst)
 {
-    Open("[ <feff001b64654348001b0041> <feff001b6465001b0041> <feff0416> ]");
+    Open(R"([ (\376\377\000\033deCH\000\033\000A) (\376\377\000\033de\000\033\000A) (\376\377\004\026) ])");
     EXPECT_TRUE(TypeInFront("[0]", "x"));
     EXPECT_TRUE(TypeInFront("[1]", "x"));
 
@@ -169,7 +169,7 @@ TEST_F(ValueEditing, AUnicodeStringKeepsItsLanguageAndAsksFirst)
 
 TEST_F(ValueEditing, WarnsBeforeCharactersAreLost)
 {
-    Open("[ (a) <feff0041> ]");
+    Open(R"([ (a) (\376\377\000A) ])");
     Edit("[0]", [&](QDialog& dialog) {
         SetText(dialog, "IDC_STRING", "Ж");
         ExpectWarning("converted to ANSI", "NO");
@@ -183,9 +183,9 @@ TEST_F(ValueEditing, WarnsBeforeCharactersAreLost)
     EXPECT_EQ(Saved(), "[ <feff0416> (A) ]");
 }
 
-TEST_F(ValueEditing, AStringInHexadecimalModeIsEditedAsItsDump)
+TEST_F(ValueEditing, AStringThatTheFileWritesInHexadecimalIsEditedAsItsDump)
 {
-    Open("[ <feff0416> ]").GetChild("[0]")->SetHexMode(true);
+    Open("[ <feff0416> <414243> ]");
     Edit("[0]", [&](QDialog& dialog) {
         EXPECT_TRUE(TextOf(dialog, "IDC_STRING").contains("> 0416"));
         ExpectRefusal(dialog, "IDC_STRING", "<0x0> 0416\n04x7", "Invalid Hexadecimal Digit");
@@ -193,8 +193,13 @@ TEST_F(ValueEditing, AStringInHexadecimalModeIsEditedAsItsDump)
         ExpectRefusal(dialog, "IDC_STRING", "0416 04", "Need 2 bytes per Unicode Character");
         SetText(dialog, "IDC_STRING", "<0x0> 0416\n0417");
     });
+    Edit("[1]", [&](QDialog& dialog) {
+        EXPECT_EQ(TextOf(dialog, "IDC_STRING").simplified(), "<0x0> 414243");
+        SetText(dialog, "IDC_STRING", "<0x0> 41424344");
+    });
     EXPECT_TRUE(node->GetChild("[0]")->IsHexMode());
-    EXPECT_EQ(Saved(), "[ <feff04160417> ]");
+    EXPECT_EQ(Saved(), "[ <feff04160417> (ABCD) ]");
+    EXPECT_TRUE(ReadWholeFile(Save()).contains("<41424344>"));
 }
 
 TEST_F(ValueEditing, AnEmptyNameIsAskedAboutUnlessThatIsSwitchedOff)

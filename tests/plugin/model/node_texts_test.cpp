@@ -20,7 +20,8 @@ TEST_F(NodeTexts, ItemsTellTypeAndValue)
         {"(abc\\ndef)", "(String) abc"},
         {"(\\nabc)", "(String)  abc"},
         {"(" + sixty + ")", "(String) " + sixty.left(50) + "..."},
-        {"<FEFF0416>", "(String) Ж"},
+        {R"((\376\377\004\026))", "(String) Ж"},
+        {"<616263>", "(String) <0x0> 616263"},
         {"<< >>", "(Dictionary) 0 Entries"},
         {"[1 2]", "(Array) 2 Entries"},
         {Ref(pdf.AddStream("", "abc")), "(Stream) Stream Bytes: 3"},
@@ -51,13 +52,15 @@ TEST_F(NodeTexts, ItemsTellTypeAndValue)
 
 TEST_F(NodeTexts, InfoTextsListIdentityAndChildren)
 {
-    Open("/D " + Ref(pdf.Add("<< /A 1 /B [/x] >>")) + " /U <FEFF001B656C001B03A9> /S (ab)");
+    Open("/D " + Ref(pdf.Add("<< /A 1 /B [/x] >>")) + R"( /U (\376\377\000\033el\000\033\003\251) /S (ab) /H <6162>)");
 
     EXPECT_EQ(At("D/B/[0]").GetInfoText(), "Cos Type: Name\r\n\r\nValue = x");
     EXPECT_EQ(At("D/B").GetInfoText(), "Cos Type: Array\r\n1 Entries:\r\n    [0] = (Name) x");
     EXPECT_EQ(At("D").GetInfoText(), "Cos Type: Dictionary\r\nIndirect Object:\r\n    ID: 3\r\n    Generation: 0\r\n"
                                      "2 Entries:\r\n   * A = (Integer) 1\r\n   * B = (Array) 1 Entries");
     EXPECT_EQ(At("S").GetInfoText(), "Cos Type: String\r\nLength = 2 Bytes\r\nEncoding:  PDFText\r\n\r\nValue = ab");
+    EXPECT_EQ(At("H").GetInfoText(),
+              "Cos Type: String\r\nLength = 2 Bytes\r\nEncoding:  PDFText\r\n\r\nValue = <0x0> 6162");
     EXPECT_EQ(At("U").GetInfoText(), "Cos Type: String\r\nLength = 10 Bytes\r\nEncoding:  Unicode\r\n"
                                      "   Language: Greek\r\n   Script: Greek\r\n\r\nValue = Ω");
     EXPECT_THAT(

@@ -1,0 +1,79 @@
+#include "host/pdf/string_forms.h"
+
+#include "host/pdf/handles.h"
+#include "host/pdf/object_store.h"
+
+namespace host {
+namespace {
+
+bool HoldsString(pdf_obj* object, int depth = 0)
+{
+    fz_context* ctx = Context();
+    if (IsReference(object))
+        return false;
+    if (pdf_is_string(ctx, object))
+        return true;
+    if (!IsDirectContainer(object) || depth == kMaxNesting)
+        return false;
+    const bool isDict = pdf_is_dict(ctx, object);
+    const int count = isDict ? pdf_dict_len(ctx, object) : pdf_array_len(ctx, object);
+    for (int i = 0; i < count; ++i) {
+        if (HoldsString(isDict ? pdf_dict_get_val(ctx, object, i) : pdf_array_get(ctx, object, i), depth + 1))
+            return true;
+    }
+    return false;
+}
+
+/// Null where the path leads nowhere. It does not pass through references.
+pdf_obj* Follow(pdf_obj* object, const ValuePath& path)
+{
+    fz_context* ctx = Context();
+    for (const std::variant<std::string, int>& step : path) {
+        if (IsReference(object))
+            return nullptr;
+        if (const int* index = std::get_if<int>(&step))
+            object = pdf_array_get(ctx, object, *index);
+        else
+            object = pdf_dict_gets(ctx, object, std::get<std::string>(step).c_str());
+    }
+    return object;
+}
+
+} // namespace
+
+void StringForms::Learn(int number, const pdf_xref_entry& entry, Handles& handles)
+{
+    if (m_learned.Contains(number))
+        return;
+    if (entry.type == 'o')
+        LearnMembers(static_cast<int>(entry.ofs), handles);
+    if (m_learned.Insert(number))
+        LearnObject(number, entry, handles);
+}
+
+void StringForms::LearnMembers(int objectStream, Handles& handles)
+{
+    for (const int member : m_source.MembersOf(objectStream)) {
+        if (member <= 0 || member >= pdf_xref_len(Context(), m_pdf) || m_learned.Contains(member))
+            continue;
+        const pdf_xref_entry entry =
+            *Call([&](fz_context* ctx) { return pdf_get_xref_entry_no_null(ctx, m_pdf, member); });
+        if (entry.type == 'o' && entry.ofs == objectStream && entry.obj != nullptr) {
+            m_learned.Insert(member);
+            LearnObject(member, entry, handles);
+        }
+    }
+}
+
+void StringForms::LearnObject(int number, const pdf_xref_entry& entry, Handles& handles)
+{
+    if (entry.obj == nullptr || IsNew(entry) || !HoldsString(entry.obj))
+        return;
+    for (const ValuePath& path : m_source.TextOf(number, entry).hexStrings) {
+        pdf_obj* string = Follow(entry.obj, path);
+        if (!IsReference(string) && pdf_is_string(Context(), string))
+            handles.SetForm(string, {.hex = true});
+    }
+}
+
+} // namespace host
