@@ -5,6 +5,7 @@
 #include "spanner_fixture.h"
 
 #include <QAbstractButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -213,13 +214,20 @@ TEST_F(HitNavigation, AClickReachesThePageOfADeepPageTree)
         return depth;
     };
 
+    const auto isInView = [this] {
+        const auto& tree = Find<QTreeWidget>(Tree(), "IDC_COS_TREE");
+        return tree.viewport()->rect().intersects(tree.visualItemRect(Tree().GetSelected()->GetTreeItem()));
+    };
+
     Click(kBlank);
     ASSERT_NE(Tree().GetSelected(), nullptr);
     EXPECT_EQ(Tree().GetSelected()->GetNodeClassName(), "Page");
     EXPECT_EQ(depthOfSelected(), 2 * kLevels + 1); // Each level is a /Pages node and its /Kids.
+    EXPECT_TRUE(isInView());
     Click(kPath);
     EXPECT_EQ(Tree().GetSelected()->GetName(), "Contents");
     EXPECT_EQ(depthOfSelected(), 2 * kLevels + 2);
+    EXPECT_TRUE(isInView());
 }
 
 // Readers show such pages, and so the tree must lead to them.

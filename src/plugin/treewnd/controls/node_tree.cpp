@@ -84,9 +84,10 @@ int NodeTree::sizeHintForColumn(int column) const
 // bar come and go for ever. These rows depend only on the first one shown and on the height of the view without bars.
 int NodeTree::WidestRowInReach(int column) const
 {
+    // While the rows are being laid out anew there is no first one; the column keeps its width until there is.
     QModelIndex index = indexAt(QPoint());
     if (!index.isValid())
-        return 0;
+        return topLevelItemCount() > 0 ? columnWidth(column) : 0;
     const int shown = maximumViewportSize().height() / std::max(rowHeight(index), 1) + 1;
     int above = 0;
     for (; above < kMeasuredRows / 2 && indexAbove(index).isValid(); ++above)
