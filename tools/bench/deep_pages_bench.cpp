@@ -14,7 +14,8 @@ namespace {
 constexpr int kRuns = 3;
 constexpr QPointF kBlankPoint{300, 400};
 
-/// From a document just opened, with no tree window yet, until the page's node is selected.
+/// From a document just opened, with no tree window yet, until the page's node is selected and the window has
+/// caught up with it.
 Seconds ClickTime(Documents& documents, Fixture fixture)
 {
     ViewerSession session(documents.PathOf(fixture));
@@ -22,6 +23,7 @@ Seconds ClickTime(Documents& documents, Fixture fixture)
         kRuns,
         [&] {
             session.bench.Click(kBlankPoint);
+            session.Settle();
             const CPDFNodeCos* const selected = session.Tree().Window().GetSelected();
             if (selected == nullptr || selected->GetNodeClassName() != "Page")
                 throw std::runtime_error("The click did not reach the page");
