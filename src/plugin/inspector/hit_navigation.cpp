@@ -13,6 +13,7 @@ constexpr auto kNoAnnot = "Cannot Find Annotation. Please Refresh the CosObj Tre
 constexpr auto kNoContents = "Cannot Find Page Content Node that Contains Path";
 constexpr auto kNoColorSpace = "Cannot Find Color Space Object";
 constexpr auto kNoPage = "Cannot Find Page Object: the document's page tree does not lead to this page";
+constexpr auto kPageTooDeep = "Cannot Find Page Object: it lies deeper in the page tree than the tree window shows";
 constexpr auto kNoContentStream = "Cannot Find Page Content Node";
 
 CosObj g_lastNavObj;
@@ -45,6 +46,8 @@ private:
     using Finder = CPDFNodeCos* (CPDFVKView::*)(CPDFNodeCos*, Chain, CosObj, bool);
 
     Destination ToContentStream();
+    /// Why the page has no node.
+    const char* NoPage() const;
     Destination ToDrawn();
     Destination ToColorSpace(PaintSides side);
     Destination ToImageColorSpace();
@@ -66,7 +69,7 @@ private:
 Destination HitRoute::To(HitTarget target, PaintSides side)
 {
     switch (target) {
-    case HitTarget::Page: return Reached(m_page, kNoPage);
+    case HitTarget::Page: return m_page ? Destination{m_page} : Reached(nullptr, NoPage());
     case HitTarget::ContentStream: return ToContentStream();
     case HitTarget::Annot: return {m_annot ? m_annot : m_page, Expansion::Never, nullptr, false};
     case HitTarget::ClickedAnnot: return Reached(m_annot, "Cannot Find Annotation", Expansion::OnSecondVisit);
@@ -92,10 +95,15 @@ Destination HitRoute::To(HitTarget target, PaintSides side)
     return {};
 }
 
+const char* HitRoute::NoPage() const
+{
+    return m_view.IsPageBelowTree(m_hit.m_pageIndex) ? kPageTooDeep : kNoPage;
+}
+
 Destination HitRoute::ToContentStream()
 {
     if (!m_page)
-        return Reached(nullptr, kNoPage);
+        return Reached(nullptr, NoPage());
     // A page may have no content at all, and then there is nothing to say.
     const bool hasContents = !IsNull(EntryOf(m_page->GetCosObj(), "Contents"));
     return Reached(m_view.FindPageContentsNode(m_page, true), hasContents ? kNoContentStream : nullptr);

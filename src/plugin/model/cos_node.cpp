@@ -339,6 +339,15 @@ void CPDFNodeCos::BuildOwnChildren(bool force, std::vector<CPDFNodeCos*>& pendin
         m_childrenBuilt = true;
         return;
     }
+    if (m_depth >= kMaxDepth) {
+        if (anew) {
+            CPDFNodeUnknown& marker = AddMarkerChild("Deeper Levels Not Shown");
+            marker.SetCapabilities(0);
+            marker.SetExplanation(Format("The tree shows %d levels below the catalog.", kMaxDepth));
+        }
+        m_childrenBuilt = true;
+        return;
+    }
 
     const ChildUpdateBatch batch(*this);
     m_childrenBuilt = ReconcileChildren();

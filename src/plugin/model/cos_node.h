@@ -41,9 +41,14 @@ private:
 class CPDFNodeCos : public CMVNode {
 public:
     static constexpr int kMaxPlaceholders = 100'000;
+    /// A node this far below the root shows a marker in place of its children. The widget lays out nested rows
+    /// by recursion, and in time that grows with the square of the depth; a page tree can nest without end.
+    static constexpr int kMaxDepth = 10'000;
 
     static CPDFNodeCos* FromItem(const QTreeWidgetItem* item) { return Downcast(CMVNode::FromItem(item)); }
     CPDFNodeCos* GetParent() const { return Downcast(CMVNode::GetParent()); }
+    /// 0 for a root.
+    int GetDepth() const { return m_depth; }
     CPDFNodeCos* GetChildAt(int index) const { return Downcast(CMVNode::GetChildAt(index)); }
     /// A range of pointers, valid until the children change.
     auto Children() const

@@ -49,6 +49,17 @@ CPDFNodeCos* CPDFVKView::FindPageNode(int pageIndex, bool select, bool expand)
     return page;
 }
 
+bool CPDFVKView::IsPageBelowTree(int pageIndex)
+{
+    const OwnedPage shown(PDModel::AcquirePage(m_pDoc, pageIndex));
+    if (!shown)
+        return false;
+    const std::optional<std::vector<int>> path =
+        FindPathToPage(EntryOf(m_pRoot->GetCosObj(), "Pages"), PDModel::PageCosObj(shown.get()));
+    // Each step down is a /Kids array and one of its elements, below the catalog's /Pages.
+    return path && 1 + 2 * std::ssize(*path) > CPDFNodeCos::kMaxDepth;
+}
+
 CPDFNodeCos* CPDFVKView::FindAnnotNode(CPDFNodeCos* page, Annot annot, bool select)
 {
     return RunFinder(page, select, [&](CPDFNodeCos& node) {

@@ -52,6 +52,8 @@ public:
 
     /// Shows and expands the page only when both are asked for.
     CPDFNodeCos* FindPageNode(int pageIndex, bool select, bool expand);
+    /// Whether the page tree leads to the page only deeper than the tree shows nodes.
+    bool IsPageBelowTree(int pageIndex);
     CPDFNodeCos* FindAnnotNode(CPDFNodeCos* page, Annot annot, bool select);
     /// Null unless asked to select it.
     CPDFNodeCos* FindPageContentsNode(CPDFNodeCos* page, bool select);

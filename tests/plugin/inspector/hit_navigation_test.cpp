@@ -263,6 +263,15 @@ TEST_F(HitNavigation, AClickReachesThePageOfAnOddPageTree)
     }
 }
 
+// The tree widget lays out nested rows by recursion, which a page tree could nest beyond the end of the stack.
+TEST_F(HitNavigation, SaysSoWhenThePageLiesDeeperThanTheTreeShows)
+{
+    pdf.AddNestedPage(CPDFNodeCos::kMaxDepth / 2 + 1, "0.5 g 20 20 60 60 re f");
+    Start();
+    dialogs.ExpectMessage("Cannot Find Page Object: it lies deeper in the page tree than the tree window shows");
+    Click(kBlank);
+}
+
 TEST_F(HitNavigation, TheTreeWindowsButtonMirrorsTheTool)
 {
     AddSampler();
