@@ -3,6 +3,8 @@
 #include "child_process.h"
 #include "patience.h"
 
+#include <QSet>
+
 namespace {
 
 /// Between two keys, as a quick typist leaves: a menu that a key opens is there for the next.

@@ -13,8 +13,8 @@ using WindowId = QString;
 class Hands {
 public:
     /// The program's menus are the windows of its class that have no title.
-    Hands(QProcessEnvironment display, QString programClass)
-        : m_display(std::move(display)), m_programClass(std::move(programClass))
+    Hands(const QProcessEnvironment& display, QString programClass)
+        : m_display(display), m_programClass(std::move(programClass))
     {
     }
 

@@ -145,8 +145,8 @@ TEST_F(InfoOutputs, PrintsEachLineOneStepBelowTheOneBeforeAndTheFirstBelowTheHea
         // The step is the height of this text and a fifth of it, in whole pixels; the header takes a line of the page.
         QPrinter& printer = *dialog.printer();
         const int height = QFontMetrics(QApplication::font(), &printer).size(0, " PDFVellumKit ").height();
-        const double pixel = 72.0 / printer.resolution();
-        step = (height + height / 5) * pixel;
+        const int stepInPixels = height + height / 5;
+        step = stepInPixels * 72.0 / printer.resolution();
         rowsPerPage = static_cast<int>(printer.pageRect(QPrinter::Point).height() / step) - 1;
     });
 

@@ -21,7 +21,7 @@ protected:
     /// The document as it was opened, for another reader.
     QString SavedForPoppler()
     {
-        const QString path = bench.TempPath("drawn.pdf");
+        QString path = bench.TempPath("drawn.pdf");
         WriteWholeFile(path, pdf.Build());
         return path;
     }
