@@ -47,8 +47,6 @@ public:
 
     static CPDFNodeCos* FromItem(const QTreeWidgetItem* item) { return Downcast(CMVNode::FromItem(item)); }
     CPDFNodeCos* GetParent() const { return Downcast(CMVNode::GetParent()); }
-    /// 0 for a root.
-    int GetDepth() const { return m_depth; }
     CPDFNodeCos* GetChildAt(int index) const { return Downcast(CMVNode::GetChildAt(index)); }
     /// A range of pointers, valid until the children change.
     auto Children() const

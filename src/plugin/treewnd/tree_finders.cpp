@@ -15,6 +15,13 @@ bool IsOutsideAppearance(CPDFNodeCos& owner, const ResourceScope& scope)
     return ExactCast<CPDFNodeAnnot>(&owner) != nullptr && scope.Innermost() == nullptr;
 }
 
+/// The page's own dictionary; the null object when the document has no such page.
+CosObj PageObjectOf(DocRef doc, int pageIndex)
+{
+    const OwnedPage page(PDModel::AcquirePage(doc, pageIndex));
+    return page ? PDModel::PageCosObj(page.get()) : CosObj{};
+}
+
 /// Where the tree shows the page: by the counts of the page tree, as it is meant to be read, or else wherever its
 /// /Kids lead to the very dictionary.
 CPDFNodeCos* FindNodeOfPage(CPDFNodeCos& root, int pageIndex, CosObj page)
@@ -41,8 +48,8 @@ CPDFNodeCos* FindNodeOfPage(CPDFNodeCos& root, int pageIndex, CosObj page)
 CPDFNodeCos* CPDFVKView::FindPageNode(int pageIndex, bool select, bool expand)
 {
     const NodePtr page = RunFinder(m_pRoot.get(), select && expand, [&](CPDFNodeCos& root) {
-        const OwnedPage shown(PDModel::AcquirePage(m_pDoc, pageIndex));
-        return shown ? FindNodeOfPage(root, pageIndex, PDModel::PageCosObj(shown.get())) : nullptr;
+        const CosObj shown = PageObjectOf(m_pDoc, pageIndex);
+        return IsNull(shown) ? nullptr : FindNodeOfPage(root, pageIndex, shown);
     });
     if (page && select && expand)
         page->Expand();
@@ -51,11 +58,10 @@ CPDFNodeCos* CPDFVKView::FindPageNode(int pageIndex, bool select, bool expand)
 
 bool CPDFVKView::IsPageBelowTree(int pageIndex)
 {
-    const OwnedPage shown(PDModel::AcquirePage(m_pDoc, pageIndex));
-    if (!shown)
+    const CosObj shown = PageObjectOf(m_pDoc, pageIndex);
+    if (IsNull(shown))
         return false;
-    const std::optional<std::vector<int>> path =
-        FindPathToPage(EntryOf(m_pRoot->GetCosObj(), "Pages"), PDModel::PageCosObj(shown.get()));
+    const std::optional<std::vector<int>> path = FindPathToPage(EntryOf(m_pRoot->GetCosObj(), "Pages"), shown);
     // Each step down is a /Kids array and one of its elements, below the catalog's /Pages.
     return path && 1 + 2 * std::ssize(*path) > CPDFNodeCos::kMaxDepth;
 }
