@@ -51,6 +51,8 @@ private:
     Destination ToDrawn();
     Destination ToColorSpace(PaintSides side);
     Destination ToImageColorSpace();
+    /// Nowhere, and without a word, when the hit paints with no pattern.
+    Destination ToPattern(PaintSides side);
     Destination ToShading(PaintSides side);
     Destination ToColorSpaceResource(CosObj colorSpace);
     Destination ToResource(Finder inAnnot, Finder inPage, Chain chain, CosObj object, const char* failure);
@@ -82,9 +84,7 @@ Destination HitRoute::To(HitTarget target, PaintSides side)
                           m_hit.m_extGStateObj, "Cannot Find Extended Graphics State Object");
     case HitTarget::ColorSpace: return ToColorSpace(side);
     case HitTarget::DefaultColorSpace: return ToColorSpaceResource(GetHitDefaultColorSpaceObj(m_hit, side));
-    case HitTarget::Pattern:
-        return ToResource(&CPDFVKView::FindAnnotPatternNode, &CPDFVKView::FindPagePatternNode, Enclosing(),
-                          GetHitPatternObj(m_hit, side), "Cannot Find Pattern Object");
+    case HitTarget::Pattern: return ToPattern(side);
     case HitTarget::Shading: {
         Destination shading = ToShading(side);
         // A click on an annotation's shading leaves the count of visits alone.
@@ -147,6 +147,16 @@ Destination HitRoute::ToImageColorSpace()
     if (CPDFNodeCos* const entry = m_view.FindStreamDictEntryNode(image, "ColorSpace", false))
         return {entry, m_hit.m_inAnnot ? Expansion::Always : Expansion::Never};
     return {image, Expansion::Never, kNoColorSpace};
+}
+
+Destination HitRoute::ToPattern(PaintSides side)
+{
+    const CosObj pattern = GetHitPatternObj(m_hit, side);
+    // A shading drawn by itself paints with no pattern, even in a colour space of that family.
+    if (IsNull(pattern))
+        return {};
+    return ToResource(&CPDFVKView::FindAnnotPatternNode, &CPDFVKView::FindPagePatternNode, Enclosing(), pattern,
+                      "Cannot Find Pattern Object");
 }
 
 Destination HitRoute::ToShading(PaintSides side)

@@ -180,6 +180,18 @@ TEST_F(HitNavigation, EachSideLeadsToItsOwnResources)
     EXPECT_EQ(Chosen(kBlank, {"Content Stream"}), "page/Contents");
 }
 
+// A shading drawn by itself has no pattern, though its colour space may name the family.
+TEST_F(HitNavigation, APatternThatAShadingLacksLeavesTheSelectionAlone)
+{
+    pdf.AddPage("q 20 20 60 60 re W n /Sh sh Q q 120 20 60 60 re W n /Gray sh Q",
+                "/Resources << /Shading << /Sh " + Ref(AddShading("[/Pattern]")) + " /Gray " + Ref(AddShading())
+                    + " >> >>");
+    Start();
+    EXPECT_EQ(Clicked({150, 50}), "page/Shading/Gray");
+    EXPECT_EQ(Chosen({50, 50}, {"Pattern"}), "page/Shading/Gray");
+    EXPECT_FALSE(Tree().GetSelected()->IsExpanded());
+}
+
 TEST_F(HitNavigation, AnInlineImageLeadsToTheStreamThatHoldsIt)
 {
     const QByteArray image = "q 60 0 0 60 20 20 cm BI /W 1 /H 1 /BPC 8 /CS /G ID x EI Q ";
