@@ -51,8 +51,6 @@ private:
     Destination ToDrawn();
     Destination ToColorSpace(PaintSides side);
     Destination ToImageColorSpace();
-    /// Nowhere, and without a word, when the hit paints with no pattern.
-    Destination ToPattern(PaintSides side);
     Destination ToShading(PaintSides side);
     Destination ToColorSpaceResource(CosObj colorSpace);
     Destination ToResource(Finder inAnnot, Finder inPage, Chain chain, CosObj object, const char* failure);
@@ -84,7 +82,9 @@ Destination HitRoute::To(HitTarget target, PaintSides side)
                           m_hit.m_extGStateObj, "Cannot Find Extended Graphics State Object");
     case HitTarget::ColorSpace: return ToColorSpace(side);
     case HitTarget::DefaultColorSpace: return ToColorSpaceResource(GetHitDefaultColorSpaceObj(m_hit, side));
-    case HitTarget::Pattern: return ToPattern(side);
+    case HitTarget::Pattern:
+        return ToResource(&CPDFVKView::FindAnnotPatternNode, &CPDFVKView::FindPagePatternNode, Enclosing(),
+                          GetHitPatternObj(m_hit, side), "Cannot Find Pattern Object");
     case HitTarget::Shading: {
         Destination shading = ToShading(side);
         // A click on an annotation's shading leaves the count of visits alone.
@@ -149,16 +149,6 @@ Destination HitRoute::ToImageColorSpace()
     return {image, Expansion::Never, kNoColorSpace};
 }
 
-Destination HitRoute::ToPattern(PaintSides side)
-{
-    const CosObj pattern = GetHitPatternObj(m_hit, side);
-    // A shading drawn by itself paints with no pattern, even in a colour space of that family.
-    if (IsNull(pattern))
-        return {};
-    return ToResource(&CPDFVKView::FindAnnotPatternNode, &CPDFVKView::FindPagePatternNode, Enclosing(), pattern,
-                      "Cannot Find Pattern Object");
-}
-
 Destination HitRoute::ToShading(PaintSides side)
 {
     std::vector<CosObj> chain = m_hit.m_chain;
@@ -200,6 +190,12 @@ Destination HitRoute::Reached(CPDFNodeCos* node, const char* failure, Expansion 
     if (node != nullptr)
         return {node, expansion};
     return {m_annot ? m_annot : m_page, Expansion::Never, failure};
+}
+
+/// A shading drawn by itself paints with no pattern, even in a colour space of that family.
+bool HasNoTarget(const CContentHit& hit, HitTarget target, PaintSides side)
+{
+    return target == HitTarget::Pattern && IsNull(GetHitPatternObj(hit, side));
 }
 
 /// Null when the document can have none.
@@ -245,7 +241,9 @@ void NavigateToHit(const CContentHit& hit, HitTarget target, PaintSides side)
 {
     Destination destination;
     const std::optional<HostError> error = Attempt([&] {
-        if (CPDFVKView* const view = ShowTreeWindow(AcroView::DocOf(AcroView::DocViewOf(hit.m_pageView)))) {
+        CPDFVKView* const view = ShowTreeWindow(AcroView::DocOf(AcroView::DocViewOf(hit.m_pageView)));
+        // Not even the way there is opened.
+        if (view != nullptr && !HasNoTarget(hit, target, side)) {
             const SteadyDocumentScope checks; // Over the finders, and the expansions that show the node.
             destination = HitRoute(*view, hit).To(target, side);
             Arrive(*view, destination);
