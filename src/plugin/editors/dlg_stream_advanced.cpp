@@ -68,6 +68,9 @@ CDlgStreamAdvanced::CDlgStreamAdvanced(QWidget* parent) : CDialog(parent), m_ui(
     // A pick from the list, and the name typed into the box once the user is done with it.
     Connect(m_ui->IDC_FILTER, &QComboBox::activated, this, &CDlgStreamAdvanced::OnFilterNameEdit);
     Connect(m_ui->IDC_FILTER->lineEdit(), &QLineEdit::editingFinished, this, &CDlgStreamAdvanced::OnFilterNameEdit);
+    // OK takes a name that a press on it left in the box; after a press that ended elsewhere, this does.
+    Connect(m_ui->buttons->button(QDialogButtonBox::Ok), &QPushButton::released, this,
+            &CDlgStreamAdvanced::OnFilterNameEdit, Qt::QueuedConnection);
     Connect(m_ui->IDC_ADD_PARAM, &QPushButton::clicked, m_ui->IDC_PARAMS, &FilterParamList::OnAddParam);
     Connect(m_ui->IDC_EDIT_PARAM, &QPushButton::clicked, m_ui->IDC_PARAMS, &FilterParamList::OnEditParam);
     Connect(m_ui->IDC_DELETE_PARAM, &QPushButton::clicked, m_ui->IDC_PARAMS, &FilterParamList::OnDeleteParam);
@@ -121,7 +124,7 @@ void CDlgStreamAdvanced::OnFilterCountChange()
         tabs.addTab(Format("Filter %d", tabs.count() + 1));
 }
 
-void CDlgStreamAdvanced::OnFilterTypeChange(Filter filter)
+bool CDlgStreamAdvanced::OnFilterTypeChange(Filter filter)
 {
     const FILTERSLOT seeded = SeedSlot(g_decodeParamDefaults, filter);
     FILTERSLOT& slot = m_decode[CurrentTab()];
@@ -131,12 +134,24 @@ void CDlgStreamAdvanced::OnFilterTypeChange(Filter filter)
     } else if (!hasParams || AskToContinue(IDS_WARN_CHANGE_FILTERS)) {
         slot = seeded;
         m_encode[CurrentTab()] = SeedEncodeSlot(slot, *m_pParams);
+    } else {
+        return false;
     }
+    return true;
+}
+
+void CDlgStreamAdvanced::OnFilterNameEdit()
+{
+    // A question asked while the button is held down would swallow its release, and so the click.
+    const bool pressingOk = QApplication::focusWidget() == m_ui->buttons->button(QDialogButtonBox::Ok)
+                            && QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (!pressingOk)
+        TakeFilterName();
 }
 
 /// Takes the name in the box into the current slot, once: a name that the list holds as picking it would, any
 /// other name with the slot's parameters as they are. Keys typed into the box change nothing before that.
-void CDlgStreamAdvanced::OnFilterNameEdit()
+bool CDlgStreamAdvanced::TakeFilterName()
 {
     QComboBox& box = *m_ui->IDC_FILTER;
     const QString name = box.currentText();
@@ -145,14 +160,16 @@ void CDlgStreamAdvanced::OnFilterNameEdit()
     const bool cancelling = QApplication::focusWidget() == m_ui->buttons->button(QDialogButtonBox::Cancel);
     if (m_bTakingName || cancelling || box.view()->isVisible() || !box.isEnabled() || FilterCount() == 0
         || name == ShownName(m_decode[CurrentTab()]))
-        return;
+        return true;
 
     const QScopedValueRollback taking(m_bTakingName, true);
+    bool taken = true;
     if (const int index = box.findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive); index >= 0)
-        OnFilterTypeChange(static_cast<Filter>(index));
+        taken = OnFilterTypeChange(static_cast<Filter>(index));
     else
         SetFilterName(name);
     ShowCurrentSlot();
+    return taken;
 }
 
 QString CDlgStreamAdvanced::ShownName(const FILTERSLOT& slot) const
@@ -223,8 +240,7 @@ DataSource CDlgStreamAdvanced::ChosenSource() const
 
 void CDlgStreamAdvanced::OnOK()
 {
-    OnFilterNameEdit();
-    if (!CheckSource() || !CheckNames() || !CheckEncodeParams())
+    if (!TakeFilterName() || !CheckSource() || !CheckNames() || !CheckEncodeParams())
         return;
     STREAMPARAMS& params = *m_pParams;
     params.m_nSource = ChosenSource();

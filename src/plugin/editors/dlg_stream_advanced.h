@@ -28,8 +28,11 @@ private:
     void OnBrowse();
     void OnSourceDecoded();
     void OnFilterCountChange();
-    void OnFilterTypeChange(Filter filter);
+    /// False when the user keeps the slot as it was.
+    bool OnFilterTypeChange(Filter filter);
     void OnFilterNameEdit();
+    /// False when the user keeps the slot as it was.
+    bool TakeFilterName();
 
     void ShowCurrentSlot();
     void UpdateControls();

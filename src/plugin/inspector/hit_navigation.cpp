@@ -192,6 +192,12 @@ Destination HitRoute::Reached(CPDFNodeCos* node, const char* failure, Expansion 
     return {m_annot ? m_annot : m_page, Expansion::Never, failure};
 }
 
+/// A shading drawn by itself paints with no pattern, even in a colour space of that family.
+bool HasNoTarget(const CContentHit& hit, HitTarget target, PaintSides side)
+{
+    return target == HitTarget::Pattern && IsNull(GetHitPatternObj(hit, side));
+}
+
 /// Null when the document can have none.
 CPDFVKView* ShowTreeWindow(DocRef doc)
 {
@@ -235,7 +241,9 @@ void NavigateToHit(const CContentHit& hit, HitTarget target, PaintSides side)
 {
     Destination destination;
     const std::optional<HostError> error = Attempt([&] {
-        if (CPDFVKView* const view = ShowTreeWindow(AcroView::DocOf(AcroView::DocViewOf(hit.m_pageView)))) {
+        CPDFVKView* const view = ShowTreeWindow(AcroView::DocOf(AcroView::DocViewOf(hit.m_pageView)));
+        // Not even the way there is opened.
+        if (view != nullptr && !HasNoTarget(hit, target, side)) {
             const SteadyDocumentScope checks; // Over the finders, and the expansions that show the node.
             destination = HitRoute(*view, hit).To(target, side);
             Arrive(*view, destination);

@@ -22,7 +22,8 @@ HitTarget DefaultTargetOf(HitKind kind);
 
 /// Selects the target's node, showing the tree window first if need be; the page view stays as it is. When the
 /// node cannot be found, it selects the nearest one and says so. Reaching an annotation, XObject or content
-/// stream twice in a row expands it. A host error ends it silently.
+/// stream twice in a row expands it. A pattern that the hit does not paint with leads nowhere, and the tree
+/// stays as it is. A host error ends it silently.
 ///
 /// The side matters to the colour spaces, patterns and shadings of text and paths. The hit must be a copy of
 /// g_contentHit, which the tree window can cause to be reset.

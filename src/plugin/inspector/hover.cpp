@@ -90,6 +90,16 @@ void Hover::CatchUp(PageViewRef view, DevicePoint point)
         MoveTo(view, point);
 }
 
+void Hover::LookAgain()
+{
+    if (!m_last)
+        return;
+    MoveTo(m_last->view, m_last->device);
+    if (!AttemptOr({}, &InfoPopupRect).isEmpty()
+        && AttemptOr({}, [] { return BuildInfoText(g_contentHit); }) != m_popupText)
+        HideInfoPopup();
+}
+
 void Hover::RaiseLevel()
 {
     m_overlap.Raise();
@@ -189,7 +199,8 @@ void Hover::ShowPopup()
         return;
     const QScopedValueRollback busy(g_busy, true);
     Attempt([this, hit = g_contentHit, pointer = m_last->device] {
-        ShowInfoPopup(hit.m_pageView, pointer, BuildInfoText(hit), m_overlap.Level());
+        m_popupText = BuildInfoText(hit);
+        ShowInfoPopup(hit.m_pageView, pointer, m_popupText, m_overlap.Level());
     });
 }
 

@@ -21,6 +21,9 @@ public:
     void PassOver(PageViewRef view, DevicePoint point);
     /// A move, unless that is where the pointer was last: the page can turn, scroll or change under it.
     void CatchUp(PageViewRef view, DevicePoint point);
+    /// Where the pointer rests, finds the object again and takes away a popup that would no longer say the same:
+    /// the switches of the context menu change both.
+    void LookAgain();
 
     // The next move finds the next or the previous of the objects that overlap.
     void RaiseLevel();
@@ -59,6 +62,7 @@ private:
     std::optional<Spot> m_last;
     OverlapLevels m_overlap;
     bool m_forceReselect = false;
+    QString m_popupText; ///< Of the hit, as the popup shows it.
     ToolCursors m_cursors;
     QTimer m_clickTimer;
     QTimer m_popupTimer;

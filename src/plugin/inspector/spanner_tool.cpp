@@ -92,8 +92,11 @@ bool ObjSelToolRightClick(Tool*, PageViewRef view, DevicePoint point)
     if (g_busy)
         return true;
     g_hover->CatchUp(view, point);
-    const QScopedValueRollback busy(g_busy, true);
-    RunHitContextMenu(CopyOfHit(view), point);
+    {
+        const QScopedValueRollback busy(g_busy, true);
+        RunHitContextMenu(CopyOfHit(view), point);
+    }
+    g_hover->LookAgain();
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QTextLayout>
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr qsizetype kExtensionLength = 4;
 constexpr double kHeaderInset = 10;
+constexpr auto kPdfExtension = ".pdf";
 
 /// What the user chose in a print dialog: the printer, or the file that took the print, and how it prints.
 struct PrinterChoice {
@@ -51,12 +54,20 @@ PrinterChoice ChoiceOf(const QPrinter& printer)
     };
 }
 
+/// The job's own file, in the folder of the file that took the last print.
+QString OutputFileOf(const QString& jobName, const QString& lastFile)
+{
+    const QString name = jobName.endsWith(kPdfExtension, Qt::CaseInsensitive) ? jobName : jobName + kPdfExtension;
+    return QFileInfo(lastFile).dir().filePath(name);
+}
+
+/// The printer's document name is the job's.
 void Apply(const PrinterChoice& choice, QPrinter& printer)
 {
     // The printer comes first, since choosing it sets its own paper.
     if (choice.outputFormat == QPrinter::PdfFormat) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(choice.outputFileName);
+        printer.setOutputFileName(OutputFileOf(printer.docName(), choice.outputFileName));
     } else {
         printer.setPrinterName(choice.printerName);
     }

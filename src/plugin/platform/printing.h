@@ -26,9 +26,9 @@ void ForgetChosenPrinter();
 /// fonts and metrics come out at their true size.
 class PrintJob {
 public:
-    /// Runs the system's print dialog, which starts with the printer, file and settings that the user chose for the
-    /// last print and keeps the new choice for the next. Null when the user cancels, or after saying that printing
-    /// failed.
+    /// Runs the system's print dialog, which starts with the printer and settings that the user chose for the last
+    /// print and keeps the new choice for the next. After a print to a file, it offers a file named for this job in
+    /// the same folder. Null when the user cancels, or after saying that printing failed.
     static std::unique_ptr<PrintJob> Start(const QString& jobName);
     ~PrintJob();
 

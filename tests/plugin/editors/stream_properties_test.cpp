@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
@@ -280,6 +281,50 @@ TEST_F(StreamProperties, ATypedFilterNameIsTakenOnceAndNoKeepsTheSlot)
             });
             EXPECT_EQ(params.m_encode[0].m_strFilter, yes ? "FlateDecode" : "CCITTFaxDecode");
             EXPECT_EQ(SavedDictOf(params), yes ? flate : fax);
+        }
+    }
+}
+
+/// A click on OK after a name typed over a slot with parameters asks once. YES takes the name and ends the dialog
+/// as OK does; NO puts the box back and leaves the dialog open. A press on OK that ends elsewhere is no click, and
+/// only takes the name.
+TEST_F(StreamProperties, OkAfterATypedFilterNameAsksOnceAndYesEndsTheDialog)
+{
+    const STREAMPARAMS read = ReadStream("/Filter /CCITTFaxDecode /DecodeParms << /K -1 /Columns 8 >>");
+    for (const bool onOk : {true, false}) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "released on OK " << onOk << ", YES " << yes);
+            STREAMPARAMS params = read;
+            dialogs.Expect([&](QDialog& dialog) {
+                TypeFilterName(dialog, "FlateDecode");
+                QWindow& window = *dialog.windowHandle();
+                QPushButton& ok = *Find<QDialogButtonBox>(dialog).button(QDialogButtonBox::Ok);
+                const QPoint pressed = ok.mapTo(&dialog, ok.rect().center());
+                // Once the question is up, the user lets go of the button wherever the pointer is.
+                const auto letGo = [&] {
+                    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+                        QTest::mouseRelease(&window, Qt::LeftButton, {}, onOk ? pressed : QPoint(1, 1));
+                };
+                dialogs.Expect<CDlgMsgWithChk>([&](QDialog& box) {
+                    letGo();
+                    QApplication::setActiveWindow(&box);
+                    PressLabel(box, yes ? "YES" : "NO");
+                });
+                QTest::mousePress(&window, Qt::LeftButton, {}, pressed);
+                letGo();
+                QCoreApplication::processEvents();
+                if (onOk && yes)
+                    return;
+                ASSERT_TRUE(dialog.isVisible());
+                EXPECT_EQ(TextOf(dialog, "IDC_FILTER"), yes ? "FlateDecode" : "CCITTFaxDecode");
+                EXPECT_EQ(ParamsOf(dialog).count('='), yes ? 5 : 2);
+                PressOk(dialog);
+            });
+            CDlgStreamAdvanced dialog;
+            dialog.m_pParams = &params;
+            EXPECT_EQ(dialog.DoModal(), IDOK);
+            EXPECT_EQ(params.m_decode[0].m_strFilter, yes ? "FlateDecode" : "CCITTFaxDecode");
+            EXPECT_EQ(params.m_decode[0].m_params.size(), yes ? 5U : 2U);
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -178,6 +179,34 @@ TEST_F(HitNavigation, EachSideLeadsToItsOwnResources)
         EXPECT_EQ(Chosen(point + kIntoAppearance, path), QString("page/Annots/[0]/AP/N/") + node);
     }
     EXPECT_EQ(Chosen(kBlank, {"Content Stream"}), "page/Contents");
+}
+
+// A shading drawn by itself has no pattern, though its colour space may name the family: the tree stays as it is.
+TEST_F(HitNavigation, APatternThatAShadingLacksLeavesTheTreeAlone)
+{
+    const QByteArray content = "q 20 20 60 60 re W n /Sh sh Q q 120 20 60 60 re W n /Gray sh Q";
+    const auto resources = [this] {
+        return "/Resources << /Shading << /Sh " + Ref(AddShading("[/Pattern]")) + " /Gray " + Ref(AddShading())
+               + " >> >>";
+    };
+    const int appearance = AddForm(content, "/BBox [0 0 560 100] " + resources());
+    pdf.AddPage(content, resources() + " /Annots [" + Ref(AddAnnot("20 200 580 300", appearance)) + ']');
+    Start();
+    const auto expandedRows = [this] {
+        QStringList rows;
+        for (QTreeWidgetItemIterator row(&Find<QTreeWidget>(Tree(), "IDC_COS_TREE")); *row != nullptr; ++row) {
+            if ((*row)->isExpanded())
+                rows += (*row)->text(0);
+        }
+        return rows;
+    };
+
+    EXPECT_EQ(Clicked({150, 50}), "page/Shading/Gray");
+    const QStringList expanded = expandedRows();
+    for (const QPointF shading : {QPointF(50, 50), QPointF(50, 50) + kIntoAppearance}) {
+        EXPECT_EQ(Chosen(shading, {"Pattern"}), "page/Shading/Gray");
+        EXPECT_EQ(expandedRows(), expanded);
+    }
 }
 
 TEST_F(HitNavigation, AnInlineImageLeadsToTheStreamThatHoldsIt)

@@ -232,6 +232,44 @@ TEST_F(SpannerTool, NoPopupComesWhenSwitchedOffOrOnceThePageIsTurned)
     EXPECT_FALSE(Shows(kPopupColor));
 }
 
+// A switch that takes away what the popup shows takes the popup away. The outline goes only with the object.
+TEST_F(SpannerTool, UntickingWhatThePopupShowsTakesItAwayAtOnce)
+{
+    AddSampler();
+    Start();
+    g_showLevels = false;
+    const QImage clean = Screen();
+    const auto popupAt = [&](QPointF point) {
+        HitAt(kBlank);
+        HitAt(point);
+        return PopupAppears();
+    };
+    const auto untick = [&](QPointF point, const QStringList& path) {
+        dialogs.ExpectMenu(path);
+        bench.RightClick(point);
+    };
+
+    ASSERT_TRUE(popupAt(kText));
+    untick(kText, {"Find Objects", "Image XObjects"}); // Not what it shows.
+    EXPECT_TRUE(Shows(kPopupColor));
+    for (const char* section : {"Text Run", "Graphics State", "Text State"}) {
+        SCOPED_TRACE(section);
+        ASSERT_TRUE(popupAt(kText));
+        untick(kText, {"Popup Display", section});
+        EXPECT_FALSE(Shows(kPopupColor));
+        EXPECT_TRUE(InfoPopupRect().isEmpty());
+        EXPECT_EQ(g_contentHit.m_kind, HIT_PAGE_TEXT);
+        EXPECT_NE(Screen(), clean) << "by the outline";
+    }
+    QTest::qWait(kLongerThanThePopupDelay);
+    EXPECT_FALSE(Shows(kPopupColor)) << "until the pointer comes back";
+
+    ASSERT_TRUE(popupAt(kText));
+    untick(kText, {"Find Objects", "Text"});
+    EXPECT_EQ(g_contentHit.m_kind, HIT_NONE);
+    EXPECT_EQ(Screen(), clean);
+}
+
 TEST_F(SpannerTool, ClickForInfoShowsAndHidesThePopup)
 {
     g_clickForInfo = true;

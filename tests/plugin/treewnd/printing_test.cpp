@@ -1,6 +1,7 @@
 #include "tree_test.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -168,32 +169,39 @@ TEST_F(TreePrinting, EachRowHasItsIconAndIsIndentedByItsLevelUpToTheMiddle)
     EXPECT_NEAR(chain.back().left, layout.pageWidth / 2, 2 * indentation);
 }
 
-TEST_F(TreePrinting, EachPrintStartsWithThePrinterChosenForTheLastOne)
+// Each print has a file name of its own, which the next print does not take over.
+TEST_F(TreePrinting, EachPrintStartsWithTheLastChoiceAndOffersItsOwnNameInTheLastFolder)
 {
     const TreeDriver tree = OpenLongTree();
-    const QString first = bench.TempPath("first.pdf");
-    dialogs.Expect<QPrintDialog>([&](QPrintDialog& dialog) {
-        SetText(dialog, "filename", first);
-        dialogs.Expect([](QDialog& properties) {
-            Choose(properties, "pageSizeCombo", "Letter / ANSI A");
-            Press(properties, "landscape");
-            PressOk(properties);
+    const QDir firstFolder(bench.TempPath("first"));
+    const QDir secondFolder(bench.TempPath("second"));
+    ASSERT_TRUE(firstFolder.mkpath(".") && secondFolder.mkpath("."));
+    const auto print = [&](const QString& command, const QString& offered, const QString& chosen) {
+        dialogs.Expect<QPrintDialog>([&](QPrintDialog& dialog) {
+            if (offered.isEmpty()) {
+                dialogs.Expect([](QDialog& properties) {
+                    Choose(properties, "pageSizeCombo", "Letter / ANSI A");
+                    Press(properties, "landscape");
+                    PressOk(properties);
+                });
+                Press(dialog, "properties");
+            } else {
+                EXPECT_EQ(Find<QComboBox>(dialog, "printers").currentText(), "Print to File (PDF)");
+                EXPECT_EQ(TextOf(dialog, "filename"), offered);
+            }
+            SetText(dialog, "filename", chosen);
+            PressOk(dialog);
         });
-        Press(dialog, "properties");
-        PressOk(dialog);
-    });
-    tree.RunCommand(tree.Node(""), {"Print Full Tree..."});
-    ASSERT_TRUE(QFile::exists(first));
-    QFile::remove(first);
+        tree.RunCommand(tree.Node(""), {command});
+        EXPECT_TRUE(QFile::exists(chosen)) << chosen.toStdString();
+    };
 
-    dialogs.Expect<QPrintDialog>([&](QPrintDialog& dialog) {
-        EXPECT_EQ(Find<QComboBox>(dialog, "printers").currentText(), "Print to File (PDF)");
-        EXPECT_EQ(TextOf(dialog, "filename"), first);
-        PressOk(dialog);
-    });
-    tree.RunCommand(tree.Node(""), {"Print Tree View..."});
+    print("Print Tree View...", {}, firstFolder.filePath("first.pdf"));
+    print("Print Full Tree...", firstFolder.filePath("test_COSTree.pdf"), secondFolder.filePath("second.pdf"));
+    const QString last = secondFolder.filePath("test_COSTree.pdf");
+    print("Print Tree View...", last, last);
 
-    const QByteArray info = RunTool("pdfinfo", {first}).output;
+    const QByteArray info = RunTool("pdfinfo", {last}).output;
     EXPECT_TRUE(info.contains("test_COSTree.pdf\n")) << info.toStdString();
     EXPECT_TRUE(info.contains("792 x 612 pts (letter)")) << info.toStdString();
 }
