@@ -139,7 +139,8 @@ void SetAppearance(Document& document, pdf_obj* annot, const QRectF& bounds, con
     objects.DictPut(annot, "AP", appearances.get());
 }
 
-/// How far the box lies inside the bounds, in the order of /RD: left, top, right, bottom.
+/// How far the box lies inside the bounds, in the order of /RD: left, top, right, bottom. (A QRectF keeps the
+/// document's coordinates, so its top() is the lower edge.)
 ObjPtr NewMarginArray(pdf_document* pdf, const QRectF& bounds, const QRectF& box)
 {
     const std::array margins{box.left() - bounds.left(), bounds.bottom() - box.bottom(), bounds.right() - box.right(),
