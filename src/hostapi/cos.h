@@ -73,6 +73,11 @@ inline constexpr Operation<void(CosObj)> Destroy{Table::Cos, 15};
 /// Both read either kind of number, and saturate beyond their range.
 inline constexpr Operation<std::int32_t(CosObj)> IntegerValue{Table::Cos, 16};
 inline constexpr Operation<Fixed(CosObj)> FixedValue{Table::Cos, 17};
+/// Of an integer beyond 32 bits, or a real beyond the range of Fixed, the number as its file spells it: a text
+/// closed by a zero, which the caller frees. Null for any other number, since IntegerValue hands out such an
+/// integer and FixedValue such a real as they are. An integer beyond 64 bits reads as the nearest one within, and
+/// a real that the file's text does not hold as the shortest decimal that reads back the same, as it is saved.
+inline constexpr Operation<char*(CosObj number)> NumberSpelling{Table::Cos, 47};
 inline constexpr Operation<bool(CosObj)> BooleanValue{Table::Cos, 18};
 inline constexpr Operation<Atom(CosObj)> NameValue{Table::Cos, 19};
 /// The decrypted bytes, valid until the document changes.

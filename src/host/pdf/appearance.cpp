@@ -139,6 +139,18 @@ void SetAppearance(Document& document, pdf_obj* annot, const QRectF& bounds, con
     objects.DictPut(annot, "AP", appearances.get());
 }
 
+/// How far the box lies inside the bounds, in the order of /RD: left, top, right, bottom. (A QRectF keeps the
+/// document's coordinates, so its top() is the lower edge.)
+ObjPtr NewMarginArray(pdf_document* pdf, const QRectF& bounds, const QRectF& box)
+{
+    const std::array margins{box.left() - bounds.left(), bounds.bottom() - box.bottom(), bounds.right() - box.right(),
+                             box.top() - bounds.top()};
+    ObjPtr array = Make([&](fz_context* ctx) { return pdf_new_array(ctx, pdf, std::ssize(margins)); });
+    for (const double margin : margins)
+        Call([&](fz_context* ctx) { pdf_array_push_real(ctx, array.get(), margin); });
+    return array;
+}
+
 void AddTextBoxAppearance(Document& document, pdf_obj* annot, const QRectF& box)
 {
     ObjectStore& objects = document.Objects();
@@ -150,9 +162,8 @@ void AddTextBoxAppearance(Document& document, pdf_obj* annot, const QRectF& box)
 
     const QRectF bounds =
         box | callout.boundingRect().adjusted(-kArrowLength, -kArrowLength, kArrowLength, kArrowLength);
-    const QRectF margins(box.topLeft() - bounds.topLeft(), bounds.bottomRight() - box.bottomRight());
     objects.DictPut(annot, "Rect", NewRectArray(document.Pdf(), bounds).get());
-    objects.DictPut(annot, "RD", NewRectArray(document.Pdf(), margins).get());
+    objects.DictPut(annot, "RD", NewMarginArray(document.Pdf(), bounds, box).get());
     SetAppearance(document, annot, bounds, CalloutContent(callout) + TextBoxContent(annot, box));
 }
 

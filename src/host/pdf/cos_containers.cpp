@@ -25,11 +25,12 @@ Handle ExpectStream(CosObj object)
     return Handle(object);
 }
 
-/// Of a string, the handles note the object that it came from, whose text tells its form.
+/// Of a string, and of a real beyond 16.16, the handles note the object that it came from, whose text tells its form.
 CosObj HandleOfValue(Document& document, pdf_obj* container, pdf_obj* value)
 {
     const CosObj handle = ToHandle(document, value);
-    if (!IsReference(value) && pdf_is_string(Context(), value))
+    const bool spelledInFile = pdf_is_string(Context(), value) || pdf_is_real(Context(), value);
+    if (!IsReference(value) && spelledInFile && Handle(handle).kind == Handle::Kind::Held)
         document.GetHandles().NoteHolder(value, pdf_obj_parent_num(Context(), container));
     return handle;
 }

@@ -1,10 +1,12 @@
 // What an object is, and the values of scalars.
+#include "host/core/files.h"
 #include "host/core/fixed.h"
 #include "host/core/tables.h"
 #include "host/pdf/cos_arguments.h"
 #include "host/pdf/cos_table.h"
 #include "host/pdf/numbers.h"
 #include "host/pdf/object_store.h"
+#include "host/pdf/source_file.h"
 
 #include <bit>
 
@@ -39,6 +41,8 @@ double NumberValue(CosObj number)
         ThrowExpected("a number");
     if (const std::optional<Fixed> exact = handle.document->GetHandles().FormOf(handle.Object()).exactValue)
         return FixedToFloat(*exact);
+    if (pdf_is_real(Context(), handle.Object()))
+        return IntendedValue(pdf_to_real(Context(), handle.Object()));
     return static_cast<double>(pdf_to_int64(Context(), handle.Object()));
 }
 
@@ -51,6 +55,39 @@ std::int32_t IntegerValue(CosObj number)
 Fixed FixedValue(CosObj number)
 {
     return FloatToFixed(NumberValue(number));
+}
+
+/// Of a real that the file spells, the spelling; else the shortest decimal, as it would be written.
+std::string RealSpelling(Document& document, int holder, float value)
+{
+    const std::optional<pdf_xref_entry> entry = holder > 0 ? document.Objects().Load(holder) : std::nullopt;
+    if (entry) {
+        const RealSpellings spellings = SourceReader(document.Pdf()).TextOf(holder, *entry).reals;
+        if (const auto spelling = spellings.find(value); spelling != spellings.end())
+            return spelling->second;
+    }
+    return DecimalText(value);
+}
+
+char* NumberSpelling(CosObj number)
+{
+    const Handle handle(number);
+    const Handle direct = DirectHandle(number);
+    if (direct.kind == Kind::Integer || direct.kind == Kind::Real)
+        return nullptr; // Only what fits is carried in the handle.
+    pdf_obj* const object = direct.Object();
+    if (!pdf_is_number(Context(), object))
+        ThrowExpected("a number");
+    if (pdf_is_int(Context(), object)) {
+        const std::int64_t value = pdf_to_int64(Context(), object);
+        return std::in_range<std::int32_t>(value) ? nullptr : AllocateText(std::to_string(value));
+    }
+    const float value = pdf_to_real(Context(), object);
+    if (FitsFixed(value) || direct.document->GetHandles().FormOf(object).exactValue)
+        return nullptr;
+    const int holder =
+        handle.IsIndirect() ? static_cast<int>(handle.value) : direct.document->GetHandles().HolderOf(object);
+    return AllocateText(RealSpelling(*direct.document, holder, value));
 }
 
 bool BooleanValue(CosObj boolean)
@@ -154,6 +191,7 @@ void BindCosValues(Tables& tables)
     tables.Bind<&DocOf>(Cos::DocOf);
     tables.Bind<&IntegerValue>(Cos::IntegerValue);
     tables.Bind<&FixedValue>(Cos::FixedValue);
+    tables.Bind<&NumberSpelling>(Cos::NumberSpelling);
     tables.Bind<&BooleanValue>(Cos::BooleanValue);
     tables.Bind<&NameValue>(Cos::NameValue);
     tables.Bind<&StringValue>(Cos::StringValue);

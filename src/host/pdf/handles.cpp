@@ -1,6 +1,7 @@
 #include "host/pdf/handles.h"
 
 #include "host/core/atoms.h"
+#include "host/pdf/numbers.h"
 #include "host/pdf/object_store.h"
 
 #include <bit>
@@ -46,7 +47,9 @@ CosObj ToHandle(Document& document, pdf_obj* object)
         return NameHandle(document, AtomFromString(pdf_to_name(ctx, object)));
     if (pdf_is_int(ctx, object) && std::in_range<std::int32_t>(pdf_to_int64(ctx, object)))
         return Pack(document, Kind::Integer, static_cast<std::uint32_t>(pdf_to_int(ctx, object)));
-    if (pdf_is_real(ctx, object) && !document.GetHandles().FormOf(object).exactValue)
+    // A real beyond 16.16 is held, so that its spelling can be found in the text of the object that holds it.
+    if (pdf_is_real(ctx, object) && FitsFixed(pdf_to_real(ctx, object))
+        && !document.GetHandles().FormOf(object).exactValue)
         return Pack(document, Kind::Real, std::bit_cast<std::uint32_t>(pdf_to_real(ctx, object)));
     if (pdf_is_bool(ctx, object))
         return Pack(document, Kind::Boolean, object == PDF_TRUE);

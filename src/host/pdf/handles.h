@@ -66,7 +66,7 @@ public:
     WrittenForm FormOf(pdf_obj* object) const;
     void SetForm(pdf_obj* object, const WrittenForm& form);
 
-    /// The number of the indirect object that a held string was handed out from, whose text tells its form.
+    /// The number of the indirect object that a held string or real was handed out from, whose text tells its form.
     void NoteHolder(pdf_obj* string, int number);
     /// 0 when it is not known.
     int HolderOf(pdf_obj* string) const;

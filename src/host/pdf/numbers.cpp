@@ -51,6 +51,13 @@ double IntendedValue(float value)
     return ParseDouble(ToText(value), std::chars_format::general).value_or(value);
 }
 
+bool FitsFixed(float value)
+{
+    // Below the largest 16.16 number no float lies closer to it than 32767.99609375.
+    constexpr float kBeyondFixed = 32768;
+    return value >= -kBeyondFixed && value < kBeyondFixed;
+}
+
 std::optional<float> ParseReal(std::string_view text)
 {
     const std::optional<double> value = ParseDouble(text, std::chars_format::fixed);

@@ -77,7 +77,9 @@ QWidget& CDlgEditCosObjSimple::ShowValue()
 {
     QLineEdit& edit = *m_ui->IDC_VALUE;
     switch (m_nType) {
-    case CosType::Integer: edit.setText(IntegerText(m_nValue, m_bOption)); return edit;
+    case CosType::Integer:
+        edit.setText(m_strValue.isEmpty() ? IntegerText(m_nValue, m_bOption) : m_strValue);
+        return edit;
     case CosType::Fixed: edit.setText(Format("%8.5f", m_dValue)); return edit;
     case CosType::Name: edit.setText(m_strValue); return edit;
     case CosType::Boolean:

@@ -22,7 +22,7 @@ public:
     bool m_bValue = false;
     std::int32_t m_nValue = 0;
     double m_dValue = 0;
-    QString m_strValue; ///< A name or a string.
+    QString m_strValue; ///< A name or a string; for an integer, a spelling to show in place of m_nValue.
     bool m_bOption = false; ///< In and out: Hexadecimal for an integer, Unicode for a string.
     bool m_bHexText = false; ///< The string is given, and edited, as a hexadecimal dump.
 

@@ -16,6 +16,7 @@
 #include "plugin/platform/wait_cursor.h"
 #include "plugin/prefs/dlg_msg_with_chk.h"
 #include "plugin/util/cos_access.h"
+#include "plugin/util/cos_utils.h"
 #include "plugin/util/text.h"
 
 namespace {
@@ -121,7 +122,9 @@ bool CPDFNodeInteger::Edit()
 {
     CDlgEditCosObjSimple dialog;
     dialog.m_nValue = Cos::IntegerValue(GetCosObj());
-    dialog.m_bOption = IsHexMode();
+    // Beyond 32 bits the dialog shows the file's decimal spelling; what the user enters must fit.
+    dialog.m_strValue = GetNumberSpelling(GetCosObj());
+    dialog.m_bOption = IsHexMode() && dialog.m_strValue.isEmpty();
     if (!AskForValue(dialog, *this))
         return false;
     SetHexMode(dialog.m_bOption);

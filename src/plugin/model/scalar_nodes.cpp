@@ -2,6 +2,7 @@
 
 #include "plugin/model/cos_values.h"
 #include "plugin/platform/frames.h"
+#include "plugin/util/cos_utils.h"
 #include "plugin/util/hex.h"
 #include "plugin/util/locale_names.h"
 #include "plugin/util/text.h"
@@ -75,6 +76,8 @@ CPDFNodeInteger::CPDFNodeInteger(CosObj object, CPDFNodeCos* parent, const QStri
 QString CPDFNodeInteger::GetValueText() const
 {
     return TextOrNull([this] {
+        if (QString spelling = GetNumberSpelling(GetCosObj()); !spelling.isEmpty())
+            return spelling;
         const std::int32_t value = Cos::IntegerValue(GetCosObj());
         return IsHexMode() ? Format("0x%04X", static_cast<std::uint32_t>(value)) : QString::number(value);
     });
@@ -105,8 +108,11 @@ CPDFNodeFixed::CPDFNodeFixed(CosObj object, CPDFNodeCos* parent, const QString& 
 
 QString CPDFNodeFixed::GetValueText() const
 {
-    return TextOrNull(
-        [this] { return Format("%.5f", AcroSupport::FixedToFloat(Cos::FixedValue(GetCosObj())) + kFixedBias); });
+    return TextOrNull([this] {
+        if (QString spelling = GetNumberSpelling(GetCosObj()); !spelling.isEmpty())
+            return spelling;
+        return Format("%.5f", AcroSupport::FixedToFloat(Cos::FixedValue(GetCosObj())) + kFixedBias);
+    });
 }
 
 CPDFNodeName::CPDFNodeName(CosObj object, CPDFNodeCos* parent, const QString& key)

@@ -1,6 +1,7 @@
 #include "plugin/util/cos_utils.h"
 
 #include "plugin/platform/frames.h"
+#include "plugin/platform/owned.h"
 #include "plugin/util/cos_access.h"
 
 #include <vector>
@@ -75,6 +76,22 @@ std::optional<Fixed> GetNumberAsFixed(CosObj object)
     if (IsA(object, CosType::Integer) || IsA(object, CosType::Fixed))
         return Cos::FixedValue(object);
     return std::nullopt;
+}
+
+QString GetNumberSpelling(CosObj number)
+{
+    const HostMemory<char> spelling(Cos::NumberSpelling(number));
+    return spelling ? QString::fromLatin1(spelling.get()) : QString();
+}
+
+std::optional<double> GetNumberAsDouble(CosObj object)
+{
+    const std::optional<Fixed> value = GetNumberAsFixed(object);
+    if (!value)
+        return std::nullopt;
+    if (const QString spelling = GetNumberSpelling(object); !spelling.isEmpty())
+        return spelling.toDouble();
+    return IsA(object, CosType::Integer) ? Cos::IntegerValue(object) : AcroSupport::FixedToFloat(*value);
 }
 
 std::optional<int> IntegerEntry(CosObj dictOrStream, std::string_view key)

@@ -3,6 +3,8 @@
 
 #include "hostapi/cos.h"
 
+#include <QString>
+
 #include <optional>
 
 /// Makes the target hold the source's entries and no others. Direct values are copied; indirect objects of the
@@ -21,6 +23,11 @@ std::optional<std::int64_t> GetDecodedStreamLength(CosObj stream, std::int64_t l
 
 /// An integer or a real number, saturated; none for any other object.
 std::optional<Fixed> GetNumberAsFixed(CosObj object);
+/// How the file spells an integer beyond 32 bits or a real beyond 16.16, which the host would saturate; empty for
+/// any other number.
+QString GetNumberSpelling(CosObj number);
+/// An integer or a real number as the file has it, also beyond 16.16; none for any other object.
+std::optional<double> GetNumberAsDouble(CosObj object);
 
 /// The entry of a dictionary or of a stream's dictionary, if it is an integer.
 std::optional<int> IntegerEntry(CosObj dictOrStream, std::string_view key);

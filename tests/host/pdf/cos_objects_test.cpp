@@ -1,4 +1,5 @@
 #include "cos_fixture.h"
+#include "plugin/platform/owned.h"
 
 namespace {
 
@@ -59,6 +60,34 @@ TEST_F(CosObjects, NumbersSaturateAndKeepTheirDigits)
         Put(Root(), "F", Cos::NewFixed(m_doc, kDirect, value));
         EXPECT_EQ(Cos::FixedValue(Get("F")), value);
     }
+}
+
+TEST_F(CosObjects, ANumberBeyondItsValueIsSpelledAsTheFileHasIt)
+{
+    const QByteArray numbers = "[4294967297 -3000000000 40000.5 12345678901.5 -32768.5 32767.99999 "
+                               "2147483647 -7 40000 1234.56 -32768.0 32767.99 0.000001]";
+    const std::vector<std::string> expected{"4294967297",    "-3000000000", "40000.5",
+                                            "12345678901.5", "-32768.5",    "32767.99999"};
+    OpenWith("/Direct " + numbers + " /Nested [<< /In " + numbers + " >>] /Alone " + Ref(m_pdf.Add(numbers))
+             + " /Packed " + Ref(m_pdf.AddCompressed(numbers)) + " /Real " + Ref(m_pdf.Add("40000.25"))
+             + " /Near 40000.75");
+    const auto spelling = [](CosObj number) {
+        const HostMemory<char> text(Cos::NumberSpelling(number));
+        return text ? std::string(text.get()) : "";
+    };
+    const CosObj nested = Get(Cos::ArrayGet(Get("Nested"), 0), "In");
+    for (const CosObj array : {Get("Direct"), nested, Get("Alone"), Get("Packed")}) {
+        for (int i = 0; i < Cos::ArrayLength(array); ++i) {
+            const CosObj number = Cos::ArrayGet(array, i);
+            EXPECT_EQ(spelling(number), i < std::ssize(expected) ? expected[i] : "") << i;
+            EXPECT_TRUE(Cos::Equal(number, Cos::ArrayGet(Get("Direct"), i))) << i;
+        }
+    }
+    EXPECT_EQ(spelling(Get("Real")), "40000.25");
+    EXPECT_EQ(Cos::FixedValue(Get("Real")), kFixedMax);
+    EXPECT_FALSE(Cos::Equal(Get("Near"), Cos::ArrayGet(Get("Direct"), 2)));
+    EXPECT_EQ(spelling(Cos::NewFixed(m_doc, kDirect, kFixedMax)), "");
+    EXPECT_EQ(CodeOf([&] { Cos::NumberSpelling(Get("Nested")); }), ErrorCode::WrongType);
 }
 
 TEST_F(CosObjects, EqualityGoesByNumberIdentityOrValue)

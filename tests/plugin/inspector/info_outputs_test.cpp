@@ -8,6 +8,9 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTest>
@@ -62,6 +65,33 @@ protected:
             }
         }
         return words;
+    }
+
+    /// The numbers of an entry of a saved object, as qpdf reads them.
+    static QList<double> SavedNumbers(const QString& path, int object, const QString& key)
+    {
+        const ToolResult result =
+            RunTool("qpdf", {"--json=2", "--json-key=qpdf", QString("--json-object=%1").arg(object), path});
+        const QJsonValue dict = QJsonDocument::fromJson(result.output)["qpdf"][1][QString("obj:%1 0 R").arg(object)];
+        QList<double> numbers;
+        for (const QJsonValue number : dict["value"]["/" + key].toArray())
+            numbers << number.toDouble();
+        return numbers;
+    }
+
+    /// Where a box on the page of the fixture is shown, in points from the top left, as PrintedWords has it.
+    static QRectF ShownOnPage(const QRectF& box, int rotation)
+    {
+        constexpr double kWidth = 612;
+        constexpr double kHeight = 792;
+        const auto shown = [&](QPointF point) {
+            switch (rotation) {
+            case 90: return QPointF(point.y(), point.x());
+            case 180: return QPointF(kWidth - point.x(), point.y());
+            default: return QPointF(point.x(), kHeight - point.y());
+            }
+        };
+        return QRectF(shown(box.topLeft()), shown(box.bottomRight())).normalized();
     }
 
     static int CountAnnotColor(const QImage& image)
@@ -224,24 +254,33 @@ TEST_F(InfoOutputs, ToACalloutThatRunsFromTheClickToItsBox)
         SCOPED_TRACE(rotation);
         ShowField("/Rotate " + QByteArray::number(rotation));
         Choose({"Save Info Text", "To Free Text Annotation"});
-
         const CosObj callout = NewAnnot();
         EXPECT_EQ(IntegerEntry(callout, "Rotate").value_or(0), rotation);
-        const QList<double> rect = Numbers(callout, "Rect");
-        const QList<double> margins = Numbers(callout, "RD");
-        const QList<double> line = Numbers(callout, "CL");
+        const QString saved = SaveCopy();
+
+        // /RD tells how far the box lies inside /Rect: from the left, the top, the right and the bottom.
+        const int number = Cos::ObjectNumber(callout);
+        const QList<double> rect = SavedNumbers(saved, number, "Rect");
+        const QList<double> margins = SavedNumbers(saved, number, "RD");
+        const QList<double> line = SavedNumbers(saved, number, "CL");
+        ASSERT_EQ(rect.size(), 4);
+        ASSERT_EQ(margins.size(), 4);
         ASSERT_EQ(line.size(), 6);
-        const QRectF box(QPointF(rect[0] + margins[0], rect[1] + margins[1]),
-                         QPointF(rect[2] - margins[2], rect[3] - margins[3]));
+        const QRectF box(QPointF(rect[0] + margins[0], rect[1] + margins[3]),
+                         QPointF(rect[2] - margins[2], rect[3] - margins[1]));
         const QPointF end(line[4], line[5]);
         EXPECT_LT(QLineF(kSpot, {line[0], line[1]}).length(), 2);
         EXPECT_FALSE(box.contains(line[2], line[3]));
         EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(end) && !box.adjusted(2, 2, -2, -2).contains(end));
 
         EXPECT_TRUE(ShowsAnnotColor(box.width() * box.height() / 2));
-        const QString saved = SaveCopy();
         EXPECT_GT(CountAnnotColor(DrawnElsewhere(saved)), box.width() * box.height() / 2);
         EXPECT_THAT(PdfToText(saved), Holds("Annotation: (Widget:)"));
+        const QRectF shown = ShownOnPage(box, rotation).adjusted(-1, -1, 1, 1);
+        const std::vector<Word> words = PrintedWords(saved);
+        EXPECT_GT(words.size(), 3);
+        for (const Word& word : words)
+            EXPECT_TRUE(shown.contains(word.box)) << word.text.toStdString();
     }
 }
 

@@ -132,6 +132,15 @@ TEST_F(PaintInfo, DescribesPatterns)
                 Holds("(Shading: (ID:6) ) \n       Shading ColorSpace: DeviceRGB"));
 }
 
+TEST_F(PaintInfo, TellsTheStepsOfATilingAsTheFileHasThem)
+{
+    const QByteArray tiling = Ref(pdf.AddStream(
+        "/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 9 9] /XStep 40000 /YStep 36000.25 /Resources << >>",
+        "0 0 5 5 re f"));
+    EXPECT_THAT(FillText("/Pattern cs /T scn", "/Pattern << /T " + tiling + " >>"),
+                Holds("XStep: 40000.000 YStep: 36000.250 (555.556 500.003 inches)"));
+}
+
 TEST_F(PaintInfo, AHostErrorEndsTheColorPassage)
 {
     const int colorSpace = pdf.Add("[/Pattern /DeviceRGB]");

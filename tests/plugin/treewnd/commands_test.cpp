@@ -178,6 +178,43 @@ TEST_F(TreeCommands, CancelledCommandsChangeNothing)
     EXPECT_FALSE(IsModified());
 }
 
+TEST_F(TreeCommands, ANumberBeyondTheHostsRangeShowsAndStaysAsTheFileSpellsIt)
+{
+    const TreeDriver tree = OpenOn("<< /Big 3000000000 /Low -3000000000 /R 40000.5 /Fits 2147483647 "
+                                   "/List [-32768.5 1234.56 12345678901.5 3 0 R] >>",
+                                   "-40000.25");
+    EXPECT_THAT(tree.ChildRows("T"),
+                ElementsAre("Big = (Integer) 3000000000", "Low = (Integer) -3000000000", "R = (Fixed) 40000.5",
+                            "Fits = (Integer) 2147483647", "List = (Array) 4 Entries"));
+    EXPECT_THAT(tree.ChildRows("T/List"), ElementsAre("[0] = (Fixed) -32768.5", "[1] = (Fixed) 1234.56000",
+                                                      "[2] = (Fixed) 12345678901.5", "[3] = (I:Fixed) -40000.25"));
+    tree.Select("T/Big");
+    EXPECT_EQ(tree.PaneText(), "Cos Type: Integer\n\nValue = 3000000000");
+    tree.Select("T/List/[3]");
+    EXPECT_EQ(tree.PaneText(), "Cos Type: Fixed\nIndirect Object:\n    ID: 3\n    Generation: 0\n\nValue = -40000.25");
+
+    // The dialogs start from the same; what the user types keeps its limits.
+    for (const auto& [path, shown] : {std::pair{"T/Big", "3000000000"}, {"T/R", "40000.50000"}}) {
+        dialogs.Expect<CDlgEditCosObjSimple>([shown](QDialog& dialog) {
+            EXPECT_EQ(TextOf(dialog, "IDC_VALUE"), shown);
+            PressOk(dialog);
+        });
+        tree.RunCommand(path, {"Edit..."});
+    }
+    EXPECT_FALSE(IsModified());
+    dialogs.Expect<CDlgEditCosObjSimple>([this](QDialog& dialog) {
+        SetText(dialog, "IDC_VALUE", "3000000001");
+        dialogs.ExpectMessage("Bad Integer Format");
+        PressOk(dialog);
+        PressCancel(dialog);
+    });
+    tree.RunCommand("T/Big", {"Edit..."});
+    ExpectValue("-7");
+    tree.RunCommand("T/Low", {"Edit..."});
+    EXPECT_EQ(Saved(), "<< /Big 3000000000 /Fits 2147483647 /List [ -32768.5 1234.56 12345678901.5 3 0 R ] "
+                       "/Low -7 /R 40000.5 >>");
+}
+
 TEST_F(TreeCommands, AValueThatTheParentRefusesLeavesTheOldOneAndTheMark)
 {
     const TreeDriver tree = OpenOn("<< /N 1 >>");

@@ -89,11 +89,11 @@ void WriteColorValue(QString& text, std::string_view family, const Paint& paint)
 void WriteTiling(QString& text, CosObj pattern, const Paint& paint)
 {
     text += "   (Tiling)";
-    const std::optional<Fixed> xStep = GetNumberAsFixed(EntryOf(pattern, "XStep"));
-    const std::optional<Fixed> yStep = GetNumberAsFixed(EntryOf(pattern, "YStep"));
+    const std::optional<double> xStep = GetNumberAsDouble(EntryOf(pattern, "XStep"));
+    const std::optional<double> yStep = GetNumberAsDouble(EntryOf(pattern, "YStep"));
     if (xStep && yStep) {
-        const double x = ToDouble(*xStep);
-        const double y = ToDouble(*yStep);
+        const double x = *xStep;
+        const double y = *yStep;
         text += Format("\n      XStep: %.3f YStep: %.3f (%.3f %.3f inches)", x, y, ToInches(x), ToInches(y));
     }
 
