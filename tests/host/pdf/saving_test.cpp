@@ -331,9 +331,9 @@ TEST_P(SavingStringForms, TheTrailerKeepsTheFormsOfItsStrings)
 {
     if (GetParam())
         m_pdf.AddCompressed("[]");
-    m_pdf.AddToTrailer("/ID [(\\001\\r\\n\\351) <0A0B>]");
+    m_pdf.AddToTrailer(R"(/ID [(\001\r\n\351) <0A0B>])");
     OpenWith("");
-    const std::string spelled = "/ID [ (\\001\\r\\n\\351) <0A0B> ]";
+    const std::string spelled = R"(/ID [ (\001\r\n\351) <0A0B> ])";
     const qsizetype original = Bytes().size();
     Put(Root(), "Edited", Integer(1));
     m_document->Save();
