@@ -127,6 +127,10 @@ TEST_P(SavingEachKind, EditsSurviveSaveSaveSaveAsAndSave)
         EXPECT_EQ(SavedData(stream), "sixteen bytes...");
         EXPECT_EQ(SavedData(Get("Metadata")), "<new/>");
         EXPECT_EQ(Bytes().contains("/Encrypt"), !m_password.isEmpty());
+        // The last trailer is the writer's own, and qpdf writes the identifier in hexadecimal.
+        const QByteArray bytes = Bytes();
+        const QString lastTrailer = QString::fromLatin1(bytes.mid(bytes.lastIndexOf("/Root")));
+        EXPECT_TRUE(QRegularExpression(R"(/ID \[ <[0-9A-F]+> <[0-9A-F]+> \])").match(lastTrailer).hasMatch());
     };
     expectEdits();
 
