@@ -19,9 +19,9 @@ public:
     {
         // Each copy of a string takes its form.
         if (!IsReference(object))
-            m_source.Objects().LearnStringForms(pdf_is_string(Context(), object)
-                                                    ? m_source.GetHandles().HolderOf(object)
-                                                    : pdf_obj_parent_num(Context(), object));
+            m_source.Objects().LearnWrittenForms(pdf_is_string(Context(), object)
+                                                     ? m_source.GetHandles().HolderOf(object)
+                                                     : pdf_obj_parent_num(Context(), object));
         ObjPtr copy = IsReference(object) ? Schedule(pdf_to_num(Context(), object)) : CopyValue(object, 0);
         while (!m_pending.empty()) {
             const int number = m_pending.back();
@@ -43,7 +43,7 @@ private:
 
     void CopyIndirect(int number)
     {
-        m_source.Objects().LearnStringForms(number);
+        m_source.Objects().LearnWrittenForms(number);
         const std::optional<pdf_xref_entry> entry = m_source.Objects().Load(number);
         if (!entry)
             return;
@@ -75,6 +75,7 @@ private:
 
     ObjPtr CopyScalar(pdf_obj* scalar)
     {
+        CarryName(scalar);
         // Scalars never change, and are shared; but each string has a form of its own.
         const std::string_view bytes = BytesOf(scalar);
         ObjPtr copy = pdf_is_string(Context(), scalar)
@@ -89,6 +90,7 @@ private:
         const int count = pdf_dict_len(Context(), dict);
         ObjPtr copy = Make([&](fz_context* ctx) { return pdf_new_dict(ctx, m_target.Pdf(), count); });
         for (int i = 0; i < count; ++i) {
+            CarryName(pdf_dict_get_key(Context(), dict, i));
             const ObjPtr value = CopyValue(pdf_dict_get_val(Context(), dict, i), depth + 1);
             Call([&](fz_context* ctx) { pdf_dict_put(ctx, copy.get(), pdf_dict_get_key(ctx, dict, i), value.get()); });
         }
@@ -104,6 +106,13 @@ private:
             Call([&](fz_context* ctx) { pdf_array_push(ctx, copy.get(), value.get()); });
         });
         return copy;
+    }
+
+    /// Another document's MuPDF holds the name as cut short as this one's does.
+    void CarryName(pdf_obj* object)
+    {
+        if (&m_source != &m_target && MayBeCut(object))
+            m_target.GetHandles().Names().Carry(m_source.GetHandles().Names(), pdf_to_name(Context(), object));
     }
 
     Document& m_source;

@@ -28,10 +28,11 @@ Handle ExpectStream(CosObj object)
 /// Of a string, and of a real beyond 16.16, the handles note the object that it came from, whose text tells its form.
 CosObj HandleOfValue(Document& document, pdf_obj* container, pdf_obj* value)
 {
-    const CosObj handle = ToHandle(document, value);
+    const int holder = pdf_obj_parent_num(Context(), container);
+    const CosObj handle = ToHandle(document, value, holder);
     const bool spelledInFile = pdf_is_string(Context(), value) || pdf_is_real(Context(), value);
     if (!IsReference(value) && spelledInFile && Handle(handle).kind == Handle::Kind::Held)
-        document.GetHandles().NoteHolder(value, pdf_obj_parent_num(Context(), container));
+        document.GetHandles().NoteHolder(value, holder);
     return handle;
 }
 
@@ -59,6 +60,11 @@ std::vector<std::pair<CosObj, CosObj>> EntriesOf(CosObj container)
     std::vector<std::string_view> keys(count);
     for (int index = 0; index < count; ++index)
         keys[index] = pdf_to_name(Context(), pdf_dict_get_key(Context(), object, index));
+    if (std::ranges::any_of(keys, [](std::string_view key) { return key.size() == kLongestHeldName; })) {
+        handle.document->Objects().LearnWrittenForms(pdf_obj_parent_num(Context(), object));
+        for (std::string_view& key : keys)
+            key = handle.document->GetHandles().Names().Whole(key);
+    }
     std::vector<Atom> atoms(count);
     AtomsFromStrings(keys, atoms);
     entries.reserve(count);
@@ -80,25 +86,28 @@ bool Enumerate(CosObj container, CosEnumProc proc, void* clientData)
 CosObj DictGet(CosObj dict, Atom key)
 {
     const auto [document, object] = ExpectDict(dict);
-    const std::optional<int> index = IndexOfKey(object, NameText(key));
+    const std::optional<int> index = IndexOfKey(object, HeldName(NameText(key)).c_str());
     return index ? HandleOfValue(document, object, pdf_dict_get_val(Context(), object, *index)) : CosObj{};
 }
 
 void DictPut(CosObj dict, Atom key, CosObj value)
 {
     const auto [document, object] = ExpectDict(dict);
-    document.Objects().DictPut(object, NameText(key), Storable(document, value).get());
+    // Where MuPDF takes two names for one, the file's spelling goes first.
+    document.Objects().LearnWrittenForms(pdf_obj_parent_num(Context(), object));
+    document.Objects().DictPut(object, document.GetHandles().Names().Note(NameText(key)).c_str(),
+                               Storable(document, value).get());
 }
 
 void DictRemove(CosObj dict, Atom key)
 {
     const auto [document, object] = ExpectDict(dict);
-    document.Objects().DictRemove(object, NameText(key));
+    document.Objects().DictRemove(object, HeldName(NameText(key)).c_str());
 }
 
 bool DictKnown(CosObj dict, Atom key)
 {
-    return IndexOfKey(ExpectDict(dict).object, NameText(key)).has_value();
+    return IndexOfKey(ExpectDict(dict).object, HeldName(NameText(key)).c_str()).has_value();
 }
 
 CosObj ArrayGet(CosObj array, std::int32_t index)

@@ -46,8 +46,9 @@ CosObj NewBoolean(CosDoc doc, Placement placement, bool value)
 
 CosObj NewName(CosDoc doc, Placement placement, Atom name)
 {
-    const char* text = NameText(name);
-    return Place(Document::Of(doc), placement, Make([&](fz_context* ctx) { return pdf_new_name(ctx, text); }));
+    Document& document = Document::Of(doc);
+    const std::string held = document.GetHandles().Names().Note(NameText(name));
+    return Place(document, placement, Make([&](fz_context* ctx) { return pdf_new_name(ctx, held.c_str()); }));
 }
 
 CosObj NewString(CosDoc doc, Placement placement, std::string_view bytes)

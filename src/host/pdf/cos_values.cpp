@@ -19,7 +19,8 @@ using Kind = Handle::Kind;
 Handle DirectHandle(CosObj object)
 {
     const Handle handle(object);
-    return handle.IsIndirect() ? Handle(ToHandle(*handle.document, handle.Object())) : handle;
+    return handle.IsIndirect() ? Handle(ToHandle(*handle.document, handle.Object(), static_cast<int>(handle.value)))
+                               : handle;
 }
 
 std::uint32_t ScalarValue(CosObj object, Kind kind, const char* what)
@@ -110,7 +111,7 @@ Located ExpectStringWithForm(CosObj string)
 {
     const Located located = ExpectString(string);
     const Handle handle(string);
-    located.document.Objects().LearnStringForms(
+    located.document.Objects().LearnWrittenForms(
         handle.IsIndirect() ? static_cast<int>(handle.value) : located.document.GetHandles().HolderOf(located.object));
     return located;
 }

@@ -36,15 +36,18 @@ CosObj PackReference(Document& document, pdf_obj* reference)
 
 } // namespace
 
-CosObj ToHandle(Document& document, pdf_obj* object)
+CosObj ToHandle(Document& document, pdf_obj* object, int holder)
 {
     fz_context* ctx = Context();
     if (object == PDF_NULL)
         return {};
     if (IsReference(object))
         return PackReference(document, object);
-    if (pdf_is_name(ctx, object))
-        return NameHandle(document, AtomFromString(pdf_to_name(ctx, object)));
+    if (pdf_is_name(ctx, object)) {
+        if (MayBeCut(object))
+            document.Objects().LearnWrittenForms(holder);
+        return NameHandle(document, AtomFromString(document.GetHandles().Names().Whole(pdf_to_name(ctx, object))));
+    }
     if (pdf_is_int(ctx, object) && std::in_range<std::int32_t>(pdf_to_int64(ctx, object)))
         return Pack(document, Kind::Integer, static_cast<std::uint32_t>(pdf_to_int(ctx, object)));
     // A real beyond 16.16 is held, so that its spelling can be found in the text of the object that holds it.
@@ -64,13 +67,15 @@ CosObj NameHandle(const Document& document, Atom name)
 ObjPtr FromHandle(CosObj object)
 {
     const Handle handle(object);
+    const std::string name =
+        handle.kind == Kind::Name ? handle.document->GetHandles().Names().Note(AtomText(Atom{handle.value})) : "";
     return Make([&](fz_context* ctx) {
         switch (handle.kind) {
         case Kind::Null: break;
         case Kind::Boolean: return handle.value != 0 ? PDF_TRUE : PDF_FALSE;
         case Kind::Integer: return pdf_new_int(ctx, static_cast<std::int32_t>(handle.value));
         case Kind::Real: return pdf_new_real(ctx, std::bit_cast<float>(handle.value));
-        case Kind::Name: return pdf_new_name(ctx, AtomText(Atom{handle.value}).data());
+        case Kind::Name: return pdf_new_name(ctx, name.c_str());
         case Kind::Held: return pdf_keep_obj(ctx, handle.Object());
         case Kind::Indirect:
         case Kind::Dangling: return pdf_new_indirect(ctx, handle.document->Pdf(), handle.value, handle.generation);

@@ -3,6 +3,7 @@
 
 #include "host/pdf/document.h"
 #include "host/pdf/mupdf.h"
+#include "host/pdf/name_spellings.h"
 
 #include <unordered_map>
 #include <vector>
@@ -10,8 +11,9 @@
 namespace host {
 
 /// The handle of an object of this document. For an indirect object pass the reference, as pdf_dict_get
-/// and pdf_array_get answer it, and not what it resolves to.
-CosObj ToHandle(Document& document, pdf_obj* object);
+/// and pdf_array_get answer it, and not what it resolves to. A name takes its whole spelling; `holder`, the number of
+/// the indirect object that holds it, is read for that where MuPDF may have cut it short.
+CosObj ToHandle(Document& document, pdf_obj* object, int holder = 0);
 /// The handle of a name of this document.
 CosObj NameHandle(const Document& document, Atom name);
 
@@ -71,11 +73,15 @@ public:
     /// 0 when it is not known.
     int HolderOf(pdf_obj* string) const;
 
+    NameSpellings& Names() { return m_names; }
+    const NameSpellings& Names() const { return m_names; }
+
 private:
     std::vector<ObjPtr> m_held;
     std::unordered_map<pdf_obj*, std::uint32_t> m_indexes;
     std::unordered_map<pdf_obj*, WrittenForm> m_forms;
     std::unordered_map<pdf_obj*, int> m_holders;
+    NameSpellings m_names;
 };
 
 } // namespace host

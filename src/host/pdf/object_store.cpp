@@ -75,7 +75,7 @@ int GenerationOf(const pdf_xref_entry& entry)
 }
 
 ObjectStore::ObjectStore(Document& document, PdfPtr pdf)
-    : m_document(document), m_pdf(std::move(pdf)), m_stringForms(m_pdf.get()), m_repaired(m_pdf->repair_attempted != 0)
+    : m_document(document), m_pdf(std::move(pdf)), m_sourceForms(m_pdf.get()), m_repaired(m_pdf->repair_attempted != 0)
 {
 }
 
@@ -103,12 +103,17 @@ std::optional<pdf_xref_entry> ObjectStore::Load(int number)
     return entry != nullptr ? std::optional(*entry) : std::nullopt;
 }
 
-void ObjectStore::LearnStringForms(int number)
+void ObjectStore::LearnWrittenForms(int number)
 {
-    if (number <= 0 || m_stringForms.HasLearned(number))
+    if (number <= 0 || m_sourceForms.HasLearned(number))
         return;
     if (const std::optional<pdf_xref_entry> entry = Load(number))
-        m_stringForms.Learn(number, *entry, m_document.GetHandles());
+        m_sourceForms.Learn(number, *entry, m_document.GetHandles());
+}
+
+void ObjectStore::LearnTrailerForms()
+{
+    m_sourceForms.LearnTrailer(m_document.GetHandles());
 }
 
 pdf_obj* ObjectStore::Resolve(pdf_obj* object)
@@ -238,7 +243,7 @@ void ObjectStore::ArrayRemove(pdf_obj* array, int index)
 
 void ObjectStore::Change(pdf_obj* container, pdf_obj* added, pdf_obj* removed, const std::function<void()>& apply)
 {
-    LearnStringForms(pdf_obj_parent_num(Context(), container));
+    LearnWrittenForms(pdf_obj_parent_num(Context(), container));
     CheckFits(container, added);
     const bool detaches = IsReference(removed) || IsDirectContainer(removed);
     const bool referenced = IsReferenced([&](const Reach& reach) { return reach.containers.Contains(container); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/pdf/reach.h"
-#include "host/pdf/string_forms.h"
+#include "host/pdf/source_forms.h"
 
 #include <map>
 
@@ -28,10 +28,13 @@ public:
 
     /// Nothing for an object that does not exist or cannot be parsed.
     std::optional<pdf_xref_entry> Load(int number);
-    /// Once for each object: gives its strings the form that the file writes them in. Call it before the form of
-    /// one of them matters, since reading the file for every object loaded would cost too much. Every change here
-    /// calls it first, so that a string put in later is not taken for the one that the file had there.
-    void LearnStringForms(int number);
+    /// Once for each object: gives its strings the form that the file writes them in, and notes the whole spelling
+    /// of its long names. Call it before the form of one of them matters, since reading the file for every object
+    /// loaded would cost too much. Every change here calls it first, so that a string put in later is not taken for
+    /// the one that the file had there.
+    void LearnWrittenForms(int number);
+    /// The same for the trailer.
+    void LearnTrailerForms();
     /// What a reference stands for; any other object as it is.
     pdf_obj* Resolve(pdf_obj* object);
     /// The trailer without the entries that describe one cross-reference section.
@@ -80,7 +83,7 @@ private:
 
     Document& m_document;
     PdfPtr m_pdf;
-    StringForms m_stringForms;
+    SourceForms m_sourceForms;
     bool m_repaired;
     std::vector<ObjPtr> m_displaced; ///< Loaded again by a repair. Somebody may have borrowed them.
 

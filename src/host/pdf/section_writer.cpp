@@ -63,7 +63,7 @@ std::string SectionWriter::TextOf(int number, const pdf_xref_entry& entry, pdf_o
     if (untouched && sameEncryption && !IsReference(value) && !source.text.empty())
         return std::move(source.text);
 
-    m_document.Objects().LearnStringForms(number);
+    m_document.Objects().LearnWrittenForms(number);
     SyntaxOptions options{.reals = std::move(source.reals)};
     if (encrypt && !IsEncryptionDict(pdf, number))
         options.encryptAs = {number, GenerationOf(entry)};
@@ -206,6 +206,7 @@ std::vector<std::pair<int, int>> SectionWriter::Subsections() const
 
 std::string SectionWriter::TrailerWith(const std::string& entries) const
 {
+    m_document.Objects().LearnTrailerForms();
     return Serialize(m_document, m_document.Objects().Trailer().get()).replace(0, 2, "<< " + entries);
 }
 

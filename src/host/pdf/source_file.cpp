@@ -1,5 +1,6 @@
 #include "host/pdf/source_file.h"
 
+#include "host/pdf/name_spellings.h"
 #include "host/pdf/numbers.h"
 #include "host/pdf/object_store.h"
 
@@ -51,6 +52,18 @@ std::int64_t ScanForStreamEnd(pdf_document* pdf, std::int64_t start)
         }
         if (bytes.size() <= kScanStep)
             return offset + std::ssize(bytes);
+    }
+}
+
+/// Where the first `keyword` from `start` on ends.
+std::optional<std::int64_t> FindEndOf(pdf_document* pdf, std::int64_t start, std::string_view keyword)
+{
+    for (std::int64_t offset = start;; offset += kScanStep) {
+        const std::string bytes = ReadSource(pdf, offset, kScanStep + keyword.size());
+        if (const std::size_t found = bytes.find(keyword); found != std::string::npos)
+            return offset + std::ssize(keyword) + static_cast<std::int64_t>(found);
+        if (bytes.size() <= kScanStep)
+            return std::nullopt;
     }
 }
 
@@ -139,6 +152,47 @@ bool EndsHex(const fz_stream* stream)
     return stream->rp[-1] == '>';
 }
 
+int HexDigitValue(char digit)
+{
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    const char lower = static_cast<char>(digit | 0x20);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+/// A name as written after its slash, with each #xx read as the byte it stands for.
+std::string DecodeName(std::string_view written)
+{
+    std::string name;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const int high = i + 2 < written.size() && written[i] == '#' ? HexDigitValue(written[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigitValue(written[i + 2]) : -1;
+        if (low >= 0) {
+            name += static_cast<char>(high << 4 | low);
+            i += 2;
+        } else {
+            name += written[i];
+        }
+    }
+    return name;
+}
+
+/// Right after the lexer has read a name that it may have cut short: it has read the rest too, from `tokenStart`
+/// on. Nothing when the name is no longer than what the lexer kept.
+std::optional<std::string> WholeNameBefore(fz_stream* stream, std::int64_t tokenStart, std::string_view kept)
+{
+    const std::int64_t end = fz_tell(Context(), stream);
+    const std::string text = Read(stream, tokenStart, end - tokenStart);
+    // A name holds no slash of its own, and stops at a delimiter.
+    const std::size_t slash = text.rfind('/');
+    if (slash == std::string::npos)
+        return std::nullopt;
+    std::string whole = DecodeName(std::string_view(text).substr(slash + 1));
+    if (whole.size() <= kept.size() || !whole.starts_with(kept))
+        return std::nullopt;
+    return whole;
+}
+
 /// Reads one direct object from where the stream stands.
 SourceText ReadValue(pdf_document* pdf, fz_stream* stream)
 {
@@ -149,6 +203,7 @@ SourceText ReadValue(pdf_document* pdf, fz_stream* stream)
     bool wellFormed = true;
     int depth = 0;
     do {
+        const std::int64_t tokenStart = fz_tell(Context(), stream);
         const pdf_token token = Lex(pdf, stream);
         const bool isValue = position.Take(token, lexed);
         switch (token) {
@@ -165,6 +220,11 @@ SourceText ReadValue(pdf_document* pdf, fz_stream* stream)
                 source.hexStrings.push_back(position.Path());
             break;
         case PDF_TOK_NAME:
+            if (lexed.len == kLongestHeldName) {
+                if (std::optional<std::string> whole = WholeNameBefore(stream, tokenStart, {lexed.scratch, lexed.len}))
+                    source.longNames.push_back(std::move(*whole));
+            }
+            break;
         case PDF_TOK_INT:
         case PDF_TOK_R:
         case PDF_TOK_TRUE:
@@ -221,6 +281,24 @@ SourceText SourceReader::TextOf(int number, const pdf_xref_entry& entry)
         return IsNew(entry) ? SourceText() : ReadIndirectObject(m_pdf, entry.ofs);
     } catch (const Error&) {
         // The object can still be written from what MuPDF has made of it.
+        return {};
+    }
+}
+
+SourceText SourceReader::TextOfTrailer()
+{
+    try {
+        const std::int64_t section = m_pdf->startxref;
+        const std::string head = ReadSource(m_pdf, section, kLookAhead);
+        const std::size_t first = head.find_first_not_of(kWhiteSpace);
+        if (first == std::string::npos || head.compare(first, 4, "xref") != 0)
+            return ReadIndirectObject(m_pdf, section);
+        const std::optional<std::int64_t> trailer = FindEndOf(m_pdf, section, "trailer");
+        if (!trailer)
+            return {};
+        Seek(m_pdf->file, *trailer);
+        return ReadValue(m_pdf, m_pdf->file);
+    } catch (const Error&) {
         return {};
     }
 }

@@ -27,6 +27,7 @@ struct SourceText {
     std::string text; ///< Empty unless it is well formed.
     RealSpellings reals;
     std::vector<ValuePath> hexStrings; ///< The strings written as <...>.
+    std::vector<std::string> longNames; ///< Whole, where MuPDF keeps only the first bytes.
     std::optional<int> generation; ///< From the object's own header.
 };
 
@@ -37,6 +38,9 @@ public:
 
     /// Empty for a new object, and for one that cannot be found.
     SourceText TextOf(int number, const pdf_xref_entry& entry);
+    /// The trailer dictionary of the file's newest section, or the dictionary of its cross-reference stream; empty
+    /// when it cannot be found.
+    SourceText TextOfTrailer();
     /// The numbers that the object stream holds; none when it cannot be read.
     std::vector<int> MembersOf(int objectStream);
 

@@ -12,6 +12,14 @@ bool IsPrintable(char byte)
     return byte >= ' ' && byte <= '~';
 }
 
+/// Always of three digits, so that a digit after it is not taken in.
+std::string OctalEscape(char byte)
+{
+    const auto value = static_cast<unsigned char>(byte);
+    return {'\\', static_cast<char>('0' + (value >> 6)), static_cast<char>('0' + (value >> 3 & 7)),
+            static_cast<char>('0' + (value & 7))};
+}
+
 std::string HexDigits(std::string_view bytes)
 {
     return QByteArray::fromRawData(bytes.data(), std::ssize(bytes)).toHex().toUpper().toStdString();
@@ -47,7 +55,7 @@ private:
         else if (pdf_is_array(ctx, object))
             WriteArray(object, depth);
         else if (pdf_is_name(ctx, object))
-            WriteName(pdf_to_name(ctx, object));
+            WriteName(object);
         else if (pdf_is_string(ctx, object))
             WriteString(object, m_options.encryptAs);
         else if (pdf_is_int(ctx, object))
@@ -67,7 +75,7 @@ private:
         for (int i = 0; i < pdf_dict_len(ctx, dict); ++i) {
             pdf_obj* key = pdf_dict_get_key(ctx, dict, i);
             pdf_obj* value = pdf_dict_get_val(ctx, dict, i);
-            WriteName(pdf_to_name(ctx, key));
+            WriteName(key);
             m_text += ' ';
             if (key == PDF_NAME(Contents) && !IsReference(value) && pdf_is_string(ctx, value) && IsSignature(dict))
                 WriteString(value, std::nullopt);
@@ -88,11 +96,11 @@ private:
         m_text += ']';
     }
 
-    void WriteName(std::string_view name)
+    void WriteName(pdf_obj* name)
     {
         constexpr std::string_view kEscaped = " #%()/<>[]{}";
         m_text += '/';
-        for (const char& byte : name) {
+        for (const char& byte : m_document.GetHandles().Names().Whole(pdf_to_name(Context(), name))) {
             if (IsPrintable(byte) && kEscaped.find(byte) == std::string_view::npos)
                 m_text += byte;
             else
@@ -104,15 +112,30 @@ private:
     {
         const std::string bytes =
             encryptAs ? EncryptString(m_document.Pdf(), *encryptAs, BytesOf(string)) : std::string(BytesOf(string));
-        if (m_document.GetHandles().FormOf(string).hex || !std::ranges::all_of(bytes, IsPrintable)) {
+        if (m_document.GetHandles().FormOf(string).hex)
             m_text += '<' + HexDigits(bytes) + '>';
-            return;
-        }
+        else
+            WriteLiteral(bytes);
+    }
+
+    /// A reader takes a line end inside the brackets, of any kind, for a line feed: so those are escaped, and the
+    /// other bytes outside printable ASCII with them.
+    void WriteLiteral(std::string_view bytes)
+    {
+        constexpr std::string_view kEscapedAsThemselves = "()\\";
+        constexpr std::array<std::pair<char, char>, 5> kNamedEscapes = {
+            {{'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}, {'\b', 'b'}, {'\f', 'f'}}};
         m_text += '(';
         for (const char byte : bytes) {
-            if (byte == '(' || byte == ')' || byte == '\\')
-                m_text += '\\';
-            m_text += byte;
+            const auto named = std::ranges::find(kNamedEscapes, byte, &std::pair<char, char>::first);
+            if (kEscapedAsThemselves.find(byte) != std::string_view::npos)
+                m_text += {'\\', byte};
+            else if (named != kNamedEscapes.end())
+                m_text += {'\\', named->second};
+            else if (!IsPrintable(byte))
+                m_text += OctalEscape(byte);
+            else
+                m_text += byte;
         }
         m_text += ')';
     }

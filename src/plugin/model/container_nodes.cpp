@@ -33,8 +33,8 @@ QString CPDFNodeContainer::GetValueText() const
 
     const PageNumberingScope numbering;
     QString text;
-    // Appended piece by piece: a container shows up to a hundred thousand children. Keys read from a file have
-    // 127 bytes at most, and labels are cut short, so each line has a bounded length.
+    // Appended piece by piece: a container shows up to a hundred thousand children. Labels are cut short, and the
+    // keys together are no longer than the file that spells them.
     for (const CPDFNodeCos* const child : Children() | std::views::take(CountShownChildren()))
         text.append(u"\r\n").append(child->GetName()).append(u" = ").append(child->GetLabelOrNull(true));
     if (IsCut())

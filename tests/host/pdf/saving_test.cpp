@@ -127,6 +127,10 @@ TEST_P(SavingEachKind, EditsSurviveSaveSaveSaveAsAndSave)
         EXPECT_EQ(SavedData(stream), "sixteen bytes...");
         EXPECT_EQ(SavedData(Get("Metadata")), "<new/>");
         EXPECT_EQ(Bytes().contains("/Encrypt"), !m_password.isEmpty());
+        // The last trailer is the writer's own, and qpdf writes the identifier in hexadecimal.
+        const QByteArray bytes = Bytes();
+        const QString lastTrailer = QString::fromLatin1(bytes.mid(bytes.lastIndexOf("/Root")));
+        EXPECT_TRUE(QRegularExpression(R"(/ID \[ <[0-9A-F]+> <[0-9A-F]+> \])").match(lastTrailer).hasMatch());
     };
     expectEdits();
 
@@ -272,13 +276,16 @@ TEST_F(Saving, NumbersComeOutAsTheyWentIn)
     EXPECT_EQ(Saved(Get("Edited")), "[ " + numbers + " 0.1 3.0 1000.00002 32767.99998 ]");
 }
 
-TEST_F(Saving, AStringIsWrittenInHexadecimalWhenAsked)
+TEST_F(Saving, AStringIsWrittenInHexadecimalOnlyWhenAsked)
 {
     OpenWith("");
-    Put(Root(), "Text", String("Hi"));
-    Cos::SetHexForm(Get("Text"), true);
+    Put(Root(), "Hex", String("Hi"));
+    Cos::SetHexForm(Get("Hex"), true);
+    Put(Root(), "Typed", String("Caf\xE9 (1)\r\n\t\\\x01"));
     m_document->Save();
-    EXPECT_THAT(Bytes().toStdString(), HasSubstr("/Text <4869>"));
+    EXPECT_THAT(Bytes().toStdString(),
+                AllOf(HasSubstr("/Hex <4869>"), HasSubstr("/Typed (Caf\\351 \\(1\\)\\r\\n\\t\\\\\\001)")));
+    ExpectSound();
 }
 
 class SavingStringForms : public Saving, public testing::WithParamInterface<bool> {};
@@ -289,13 +296,16 @@ INSTANTIATE_TEST_SUITE_P(Objects, SavingStringForms, testing::Bool(),
 TEST_P(SavingStringForms, StringsKeepTheFormOfTheFileWhenTheirObjectIsWrittenAgain)
 {
     const QByteArray dict = "<< /Hex <414243> /Literal (ABC) /Replaced <5A> /Edited 1 "
-                            "/Nested [1 0 R <44> (E) << /Ref 1 0 R /Deep <46 47> >>] >>";
+                            "/Nested [1 0 R <44> (E) << /Ref 1 0 R /Deep <46 47> >>] "
+                            "/Bytes [(Caf\\351) (two\\nlines) (a\\r\\nb) (a\\tb) (\\376\\377\\000H\\000i) <0A>] >>";
     const int object = GetParam() ? m_pdf.AddCompressed(dict) : m_pdf.Add(dict);
     OpenWith("/Dict " + Ref(object) + " /Text " + Ref(m_pdf.Add("<4A4B>")) + " /Untouched [<4C> (M)]");
     Put(Get("Dict"), "Replaced", String("Z"));
     Put(Get("Dict"), "Edited", Integer(2));
-    const std::string spelled = "<< /Hex <414243> /Literal (ABC) /Replaced (Z) /Edited 2 "
-                                "/Nested [ 1 0 R <44> (E) << /Ref 1 0 R /Deep <4647> >> ] >>";
+    const std::string spelled =
+        "<< /Hex <414243> /Literal (ABC) /Replaced (Z) /Edited 2 "
+        "/Nested [ 1 0 R <44> (E) << /Ref 1 0 R /Deep <4647> >> ] "
+        "/Bytes [ (Caf\\351) (two\\nlines) (a\\r\\nb) (a\\tb) (\\376\\377\\000H\\000i) <0A> ] >>";
     m_document->Save();
     ExpectSound();
     EXPECT_THAT(SpelledOut(Get("Dict")), HasSubstr(spelled));
@@ -308,6 +318,8 @@ TEST_P(SavingStringForms, StringsKeepTheFormOfTheFileWhenTheirObjectIsWrittenAga
         {Get(Get("Dict"), "Hex"), true},
         {Get(Get("Dict"), "Literal"), false},
         {Get(Get("Dict"), "Replaced"), false},
+        {Cos::ArrayGet(Get(Get("Dict"), "Bytes"), 0), false},
+        {Cos::ArrayGet(Get(Get("Dict"), "Bytes"), 5), true},
         {Cos::ArrayGet(nested, 1), true},
         {Cos::ArrayGet(nested, 2), false},
         {Get(Cos::ArrayGet(nested, 3), "Deep"), true},
@@ -317,6 +329,23 @@ TEST_P(SavingStringForms, StringsKeepTheFormOfTheFileWhenTheirObjectIsWrittenAga
     };
     for (const auto& [string, hex] : strings)
         EXPECT_EQ(Cos::HasHexForm(string), hex) << Cos::StringValue(string);
+}
+
+TEST_P(SavingStringForms, TheTrailerKeepsTheFormsOfItsStrings)
+{
+    if (GetParam())
+        m_pdf.AddCompressed("[]");
+    m_pdf.AddToTrailer(R"(/ID [(\001\r\n\351) <0A0B>])");
+    OpenWith("");
+    const std::string spelled = R"(/ID [ (\001\r\n\351) <0A0B> ])";
+    const qsizetype original = Bytes().size();
+    Put(Root(), "Edited", Integer(1));
+    m_document->Save();
+    ExpectSound();
+    EXPECT_THAT(Bytes().mid(original).toStdString(), HasSubstr(spelled));
+    m_document->SaveAs(m_host.TempPath("copy.pdf"));
+    ExpectSound();
+    EXPECT_THAT(Bytes().toStdString(), HasSubstr(spelled));
 }
 
 TEST_F(Saving, ARepairedFileWrittenAnewKeepsTheFormsOfItsStrings)

@@ -123,6 +123,15 @@ TEST_F(Fonts, TellsEverythingAboutATextRun)
     EXPECT_EQ(BuildInfoText(), fontSection + paint);
 }
 
+TEST_F(Fonts, NamesTheResourceByItsWholeKey)
+{
+    // Longer than MuPDF keeps of a name.
+    const QByteArray key = "Font#20" + QByteArray(140, 'k');
+    font = pdf.Add(Simple("Courier"));
+    Show("BT /" + key + " 60 Tf 110 210 Td (Hi) Tj ET", "/Font << /" + key + ' ' + Ref(font) + " >>");
+    EXPECT_THAT(TextAt(), Holds("\n   ResName: Font " + QString(140, u'k') + "  (ID:3)\n   Name: Courier\n"));
+}
+
 TEST_F(Fonts, TellsHowAFontIsEmbeddedOrSubstituted)
 {
     const QString singleByte = "   Multibyte : false (1 Bytes/Char)";

@@ -89,6 +89,17 @@ TEST_F(TreeWindow, BuildsNodesOnDemandAndShowsTheSelectedOne)
     EXPECT_FALSE(IsModified());
 }
 
+TEST_F(TreeWindow, ShowsNamesLongerThanMuPdfKeepsWhole)
+{
+    const QString key = "Key " + QString(140, u'k');
+    const QString value(150, u'v');
+    const TreeDriver tree = OpenWith("/Long << /Key#20" + QByteArray(140, 'k') + " /" + QByteArray(150, 'v') + " >>");
+    // The row cuts the value short, as it does any.
+    EXPECT_THAT(tree.ChildRows("Long"), ElementsAre(key + " = (Name) " + value.left(50) + "..."));
+    tree.Select("Long/" + key);
+    EXPECT_EQ(tree.PaneText(), "Cos Type: Name\n\nValue = " + value);
+}
+
 TEST_F(TreeWindow, WorksFromTheKeyboard)
 {
     const TreeDriver tree = OpenWith("");

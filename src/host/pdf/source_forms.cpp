@@ -1,4 +1,4 @@
-#include "host/pdf/string_forms.h"
+#include "host/pdf/source_forms.h"
 
 #include "host/pdf/handles.h"
 #include "host/pdf/object_store.h"
@@ -6,19 +6,22 @@
 namespace host {
 namespace {
 
-bool HoldsString(pdf_obj* object, int depth = 0)
+/// Whether the file's text may tell more of the object than MuPDF knows.
+bool NeedsSource(pdf_obj* object, int depth = 0)
 {
     fz_context* ctx = Context();
     if (IsReference(object))
         return false;
-    if (pdf_is_string(ctx, object))
+    if (pdf_is_string(ctx, object) || MayBeCut(object))
         return true;
     if (!IsDirectContainer(object) || depth == kMaxNesting)
         return false;
     const bool isDict = pdf_is_dict(ctx, object);
     const int count = isDict ? pdf_dict_len(ctx, object) : pdf_array_len(ctx, object);
     for (int i = 0; i < count; ++i) {
-        if (HoldsString(isDict ? pdf_dict_get_val(ctx, object, i) : pdf_array_get(ctx, object, i), depth + 1))
+        if (isDict && MayBeCut(pdf_dict_get_key(ctx, object, i)))
+            return true;
+        if (NeedsSource(isDict ? pdf_dict_get_val(ctx, object, i) : pdf_array_get(ctx, object, i), depth + 1))
             return true;
     }
     return false;
@@ -39,9 +42,21 @@ pdf_obj* Follow(pdf_obj* object, const ValuePath& path)
     return object;
 }
 
+/// `object` is what MuPDF has read from the text.
+void Apply(const SourceText& source, pdf_obj* object, Handles& handles)
+{
+    for (const ValuePath& path : source.hexStrings) {
+        pdf_obj* string = Follow(object, path);
+        if (!IsReference(string) && pdf_is_string(Context(), string))
+            handles.SetForm(string, {.hex = true});
+    }
+    for (const std::string& name : source.longNames)
+        handles.Names().Note(name);
+}
+
 } // namespace
 
-void StringForms::Learn(int number, const pdf_xref_entry& entry, Handles& handles)
+void SourceForms::Learn(int number, const pdf_xref_entry& entry, Handles& handles)
 {
     if (m_learned.Contains(number))
         return;
@@ -51,7 +66,7 @@ void StringForms::Learn(int number, const pdf_xref_entry& entry, Handles& handle
         LearnObject(number, entry, handles);
 }
 
-void StringForms::LearnMembers(int objectStream, Handles& handles)
+void SourceForms::LearnMembers(int objectStream, Handles& handles)
 {
     for (const int member : m_source.MembersOf(objectStream)) {
         if (member <= 0 || member >= pdf_xref_len(Context(), m_pdf) || m_learned.Contains(member))
@@ -65,15 +80,19 @@ void StringForms::LearnMembers(int objectStream, Handles& handles)
     }
 }
 
-void StringForms::LearnObject(int number, const pdf_xref_entry& entry, Handles& handles)
+void SourceForms::LearnObject(int number, const pdf_xref_entry& entry, Handles& handles)
 {
-    if (entry.obj == nullptr || IsNew(entry) || !HoldsString(entry.obj))
+    if (entry.obj != nullptr && !IsNew(entry) && NeedsSource(entry.obj))
+        Apply(m_source.TextOf(number, entry), entry.obj, handles);
+}
+
+void SourceForms::LearnTrailer(Handles& handles)
+{
+    if (std::exchange(m_hasLearnedTrailer, true) || m_pdf->repair_attempted)
         return;
-    for (const ValuePath& path : m_source.TextOf(number, entry).hexStrings) {
-        pdf_obj* string = Follow(entry.obj, path);
-        if (!IsReference(string) && pdf_is_string(Context(), string))
-            handles.SetForm(string, {.hex = true});
-    }
+    pdf_obj* trailer = pdf_trailer(Context(), m_pdf);
+    if (NeedsSource(trailer))
+        Apply(m_source.TextOfTrailer(), trailer, handles);
 }
 
 } // namespace host
