@@ -14,8 +14,8 @@ class FileObjects {
 public:
     virtual ~FileObjects() = default;
 
-    /// Whether the objects can be listed at all. qpdf reads some files whose objects it lists as JSON that cannot
-    /// be parsed.
+    /// False when the reader lists the objects in a form that cannot be parsed, as qpdf does where a name's bytes
+    /// are not UTF-8. Fails the file when the reader cannot read it.
     virtual bool CanList() { return true; }
     /// Of the trailer's entries, those that name objects: /Root, /Info and /Encrypt.
     virtual QJsonObject Trailer() = 0;

@@ -24,13 +24,13 @@ public:
 private:
     /// Listed when first asked for, for the encryption needs none of them.
     const QJsonObject& Objects();
-    /// None when qpdf fails, or writes what cannot be parsed.
+    /// None when qpdf writes what cannot be parsed. Fails the file when qpdf fails.
     std::optional<QJsonObject> List();
 
     QString m_path;
     std::optional<QJsonObject> m_objects;
     bool m_wasListed = false;
-    QString m_complaint; ///< Why the objects could not be listed.
+    QString m_complaint; ///< Why the JSON could not be parsed.
     std::unique_ptr<FileObjects> m_host;
 };
 
@@ -45,7 +45,8 @@ bool QpdfObjects::CanList()
 
 const QJsonObject& QpdfObjects::Objects()
 {
-    Check(CanList(), "qpdf cannot list the objects of " + QFileInfo(m_path).fileName() + ":\n" + m_complaint);
+    Check(CanList(), QString("qpdf's JSON of the objects of %1 cannot be parsed: %2")
+                         .arg(QFileInfo(m_path).fileName(), m_complaint));
     return *m_objects;
 }
 
@@ -55,15 +56,14 @@ std::optional<QJsonObject> QpdfObjects::List()
     const ToolResult result = RunQpdf(
         {"--json=2", "--json-key=qpdf", "--json-stream-data=inline", "--decode-level=none", "--password=", m_path},
         kQpdfSpareShares);
-    if (result.status != 0 && result.status != kQpdfWarned) {
-        m_complaint = result.errors.left(kMaxComplaintLength);
-        return std::nullopt;
-    }
+    Check(result.status == 0 || result.status == kQpdfWarned, "qpdf cannot list the objects of "
+                                                                  + QFileInfo(m_path).fileName() + ":\n"
+                                                                  + result.errors.left(kMaxComplaintLength));
     // qpdf writes the bytes of a name as they stand, though JSON must be UTF-8.
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(result.output, &error);
     if (error.error != QJsonParseError::NoError) {
-        m_complaint = "its JSON cannot be parsed: " + error.errorString();
+        m_complaint = error.errorString();
         return std::nullopt;
     }
     return json["qpdf"][1].toObject();
