@@ -31,13 +31,17 @@ QString NameText(CosObj name)
 
 class HostObjects : public FileObjects {
 public:
-    explicit HostObjects(const QString& path) : m_document(host::Document::Open(path)) {}
+    HostObjects(const QString& path, StringForm strings) : m_document(host::Document::Open(path)), m_strings(strings) {}
 
     QJsonObject Trailer() override;
     QJsonValue Object(const QString& key) override;
+    bool Holds(const QString& key) override;
     QStringList Encryption() override;
 
 private:
+    /// None when the newest cross-reference section does not hold the object.
+    std::optional<CosObj> Held(const QString& key) const;
+    QJsonValue StringOf(CosObj string) const;
     /// An indirect object within a container is given by its reference.
     QJsonValue ValueOf(CosObj object, int depth = 0) const;
     QJsonObject StreamOf(CosObj stream) const;
@@ -45,6 +49,7 @@ private:
     CosObj TrailerEntry(std::string_view key) const;
 
     std::unique_ptr<host::Document> m_document;
+    StringForm m_strings;
 };
 
 QJsonObject HostObjects::Trailer()
@@ -59,18 +64,35 @@ QJsonObject HostObjects::Trailer()
 
 QJsonValue HostObjects::Object(const QString& key)
 {
-    const QStringList numbers = key.split(u' ');
     QJsonValue value = QJsonValue::Undefined;
     const std::optional<HostError> error = Attempt([&] {
-        const CosObj object = Cos::ObjectByNumber(m_document->CosRef(), numbers.front().toInt());
-        if (!Cos::IsIndirect(object) || Cos::Generation(object) != numbers.back().toInt())
+        const std::optional<CosObj> object = Held(key);
+        if (!object)
             return;
-        if (IsA(object, CosType::Stream))
-            value = QJsonObject{{"stream", StreamOf(object)}};
+        if (IsA(*object, CosType::Stream))
+            value = QJsonObject{{"stream", StreamOf(*object)}};
         else
-            value = QJsonObject{{"value", ValueOf(object)}};
+            value = QJsonObject{{"value", ValueOf(*object)}};
     });
     return error ? QJsonObject{{"unreadable", error->Text()}} : value;
+}
+
+bool HostObjects::Holds(const QString& key)
+{
+    bool held = false;
+    // An object that cannot be read is held all the same: Object tells what went wrong.
+    if (Attempt([&] { held = Held(key).has_value(); }))
+        return true;
+    return held;
+}
+
+std::optional<CosObj> HostObjects::Held(const QString& key) const
+{
+    const QStringList numbers = key.split(u' ');
+    const CosObj object = Cos::ObjectByNumber(m_document->CosRef(), numbers.front().toInt());
+    if (!Cos::IsIndirect(object) || Cos::Generation(object) != numbers.back().toInt())
+        return std::nullopt;
+    return object;
 }
 
 QStringList HostObjects::Encryption()
@@ -102,10 +124,7 @@ QJsonValue HostObjects::ValueOf(CosObj object, int depth) const
     case CosType::Fixed: return AcroSupport::FixedToFloat(Cos::FixedValue(object));
     case CosType::Boolean: return Cos::BooleanValue(object);
     case CosType::Name: return NameText(object);
-    case CosType::String: {
-        const std::string_view bytes = Cos::StringValue(object);
-        return "b:" + QString::fromLatin1(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toHex());
-    }
+    case CosType::String: return StringOf(object);
     case CosType::Array: {
         QJsonArray elements;
         ForEachEntry(object, [&](CosObj element, CosObj) { elements.append(ValueOf(element, depth + 1)); });
@@ -120,6 +139,14 @@ QJsonValue HostObjects::ValueOf(CosObj object, int depth) const
     }
     }
     return "(of no type)";
+}
+
+QJsonValue HostObjects::StringOf(CosObj string) const
+{
+    const std::string_view bytes = Cos::StringValue(string);
+    const bool toldHex = m_strings == StringForm::Told && Cos::HasHexForm(string);
+    return (toldHex ? "h:" : "b:")
+           + QString::fromLatin1(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toHex());
 }
 
 /// The data as the file stores it, decrypted, goes by its digest: both files' data need not be held at once.
@@ -144,7 +171,7 @@ CosObj HostObjects::TrailerEntry(std::string_view key) const
 
 } // namespace
 
-std::unique_ptr<FileObjects> ReadWithHost(const QString& path)
+std::unique_ptr<FileObjects> ReadWithHost(const QString& path, StringForm strings)
 {
-    return std::make_unique<HostObjects>(path);
+    return std::make_unique<HostObjects>(path, strings);
 }

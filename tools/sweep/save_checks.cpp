@@ -88,18 +88,42 @@ QJsonValue Without(const QJsonValue& container, std::span<const QString> path)
     return array;
 }
 
-/// The same within an object as FileObjects gives it.
-QJsonValue WithoutEntry(const QJsonValue& object, const QStringList& path)
+/// The change applied to the value of an object as FileObjects gives it, or to its stream's dictionary.
+QJsonValue WithinObject(const QJsonValue& object, const std::function<QJsonValue(const QJsonValue&)>& change)
 {
     QJsonObject wrapper = object.toObject();
     if (wrapper.contains("value")) {
-        wrapper["value"] = Without(wrapper["value"], path);
+        wrapper["value"] = change(wrapper["value"]);
     } else if (wrapper.contains("stream")) {
         QJsonObject stream = wrapper["stream"].toObject();
-        stream["dict"] = Without(stream["dict"], path);
+        stream["dict"] = change(stream["dict"]);
         wrapper["stream"] = stream;
     }
     return object.isObject() ? QJsonValue(wrapper) : object;
+}
+
+/// A reference to an object that the file does not hold is null, and a dictionary's entry whose value is null is
+/// as good as absent: a writer may leave out either.
+QJsonValue Resolved(const QJsonValue& value, FileObjects& file)
+{
+    if (const QString key = KeyOf(value); !key.isEmpty())
+        return file.Holds(key) ? value : QJsonValue(QJsonValue::Null);
+    if (value.isArray()) {
+        QJsonArray elements;
+        for (const QJsonValue element : value.toArray())
+            elements.append(Resolved(element, file));
+        return elements;
+    }
+    if (value.isObject()) {
+        QJsonObject entries;
+        const QJsonObject dict = value.toObject();
+        for (auto entry = dict.begin(); entry != dict.end(); ++entry) {
+            if (const QJsonValue resolved = Resolved(entry.value(), file); !resolved.isNull())
+                entries[entry.key()] = resolved;
+        }
+        return entries;
+    }
+    return value;
 }
 
 QStringList LinesMissingFrom(const QStringList& lines, const QStringList& others)
@@ -127,16 +151,25 @@ SaveChecks::SaveChecks(Session& session)
     Check(QFile::copy(host::Document::Of(session.Doc()).Path(), m_copy), "The original cannot be copied");
 
     session.Step(QString("read the original with %1").arg(m_byQpdf ? "qpdf" : "the host"));
-    const std::unique_ptr<FileObjects> original = Read(m_copy);
-    m_encryption = original->Encryption();
+    std::unique_ptr<FileObjects> original = Read(m_copy);
     if (QFile(m_copy).size() > kMaxComparedBytes) {
-        m_isCompared = false;
+        m_encryption = original->Encryption();
         Report(Topic::PassedOver,
                QString("comparing a saved file's objects: the original is over %1 MB").arg(kMaxComparedBytes >> 20));
         return;
     }
-    m_trailer = original->Trailer();
-    Survey(*original);
+    if (m_byQpdf && !original->CanList()) {
+        m_byQpdf = false;
+        Report(Topic::PassedOver, "comparing objects by qpdf's reading: its JSON cannot be parsed, the host's is used");
+        session.Step("read the original with the host");
+        original = Read(m_copy);
+    }
+    m_encryption = original->Encryption();
+    m_values = Survey(*original);
+    if (m_values) {
+        session.Step("read the original's strings and names with the host");
+        m_forms = Survey(*ReadWithHost(m_copy, StringForm::Told));
+    }
 }
 
 std::unique_ptr<FileObjects> SaveChecks::Read(const QString& path) const
@@ -144,40 +177,55 @@ std::unique_ptr<FileObjects> SaveChecks::Read(const QString& path) const
     return m_byQpdf ? ReadWithQpdf(path) : ReadWithHost(path);
 }
 
-void SaveChecks::Survey(FileObjects& original)
+std::optional<SaveChecks::Reading> SaveChecks::Survey(FileObjects& original) const
 {
+    Reading reading{.trailer = UnchangedTrailer(original), .objects = {}};
     std::vector<QString> pending;
-    CollectReferences(m_trailer, pending);
+    CollectReferences(reading.trailer, pending);
     while (!pending.empty()) {
         const QString key = pending.back();
         pending.pop_back();
-        if (m_objects.contains(key))
+        if (reading.objects.contains(key))
             continue;
-        if (m_objects.size() == kMaxComparedObjects) {
-            m_isCompared = false;
-            return Report(
-                Topic::PassedOver,
-                QString("comparing a saved file's objects: the original has over %1").arg(kMaxComparedObjects));
+        if (reading.objects.size() == kMaxComparedObjects) {
+            Report(Topic::PassedOver,
+                   QString("comparing a saved file's objects: the original has over %1").arg(kMaxComparedObjects));
+            return std::nullopt;
         }
         const QJsonValue value = Unchanged(key, original);
-        m_objects[key] = value;
+        reading.objects[key] = value;
         CollectReferences(value, pending);
     }
+    return reading;
+}
+
+QStringList SaveChecks::Differences(const Reading& original, FileObjects& file, const QString& kept) const
+{
+    QStringList differences;
+    if (const QJsonValue trailer = UnchangedTrailer(file); trailer != original.trailer)
+        differences += "the trailer's entries " + Difference(original.trailer, trailer);
+    for (const auto& [key, value] : original.objects) {
+        if (const QJsonValue now = Unchanged(key, file); now == value)
+            Report(Topic::Done, kept);
+        else
+            differences += QString("object %1 ").arg(key) + Difference(value, now);
+    }
+    return differences;
 }
 
 QJsonValue SaveChecks::Unchanged(const QString& key, FileObjects& file) const
 {
-    QJsonValue value = file.Object(key);
+    QJsonValue value = WithinObject(file.Object(key), [&](const QJsonValue& inner) { return Resolved(inner, file); });
     for (const ChangedEntry& entry : m_session.changedEntries) {
         if (entry.number == NumberOf(key))
-            value = WithoutEntry(value, entry.path);
+            value = WithinObject(value, [&](const QJsonValue& inner) { return Without(inner, entry.path); });
     }
     return value;
 }
 
-QJsonValue SaveChecks::UnchangedTrailer(const QJsonObject& trailer) const
+QJsonValue SaveChecks::UnchangedTrailer(FileObjects& file) const
 {
-    QJsonValue value = trailer;
+    QJsonValue value = Resolved(file.Trailer(), file);
     for (const ChangedEntry& entry : m_session.changedEntries) {
         if (entry.number == 0)
             value = Without(value, entry.path);
@@ -204,23 +252,30 @@ void SaveChecks::CheckPrefix(const QString& path) const
 
 void SaveChecks::CheckObjects(const QString& path, const QString& saving) const
 {
-    if (!m_isCompared)
+    if (!m_values)
         return;
     m_session.Step("compare the objects with the original's");
-    const std::unique_ptr<FileObjects> saved = Read(path);
-    QStringList differences;
-    if (const QJsonValue trailer = UnchangedTrailer(saved->Trailer()); trailer != UnchangedTrailer(m_trailer))
-        differences += "the trailer's entries " + Difference(UnchangedTrailer(m_trailer), trailer);
-    for (const auto& [key, value] : m_objects) {
-        if (Unchanged(key, *saved) == value)
-            Report(Topic::Done, "objects kept by " + saving);
-        else
-            differences += QString("object %1 ").arg(key) + Difference(value, Unchanged(key, *saved));
-    }
+    const QStringList differences = Differences(*m_values, *Read(path), "objects kept by " + saving);
     Check(differences.empty(),
           QString("%1 changed %2 of what the original's trailer reaches: ").arg(saving).arg(differences.size())
               + differences.mid(0, kShownDifferences).join("; "));
     Report(Topic::Done, QString("saved files whose objects %1 found as they were").arg(m_byQpdf ? "qpdf" : "the host"));
+}
+
+void SaveChecks::CheckForms(const QString& path, const QString& saving) const
+{
+    if (!m_forms)
+        return;
+    m_session.Step("compare the forms of strings and names with the original's");
+    const QStringList differences =
+        Differences(*m_forms, *ReadWithHost(path, StringForm::Told), "objects whose forms " + saving + " kept");
+    Check(differences.empty(),
+          QString("%1 changed the strings' forms (h: hexadecimal) or the names' spelling in %2 of what the original's "
+                  "trailer reaches: ")
+                  .arg(saving)
+                  .arg(differences.size())
+              + differences.mid(0, kShownDifferences).join("; "));
+    Report(Topic::Done, "saved files whose strings and names the host found written as they were");
 }
 
 void SaveChecks::CheckEncryption(const QString& path, const QString& saving) const

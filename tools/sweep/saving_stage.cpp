@@ -80,6 +80,7 @@ void SavingStage(Session& session)
     checks.CheckPrefix(path);
     checks.CheckEncryption(path, "Save");
     checks.CheckObjects(path, "Save");
+    checks.CheckForms(path, "Save");
 
     const QString other = session.bench.TempPath("saved as.pdf");
     session.Step("Save As");
@@ -87,6 +88,7 @@ void SavingStage(Session& session)
     Check(savedAs, session.Alerts());
     checks.CheckEncryption(other, "Save As");
     checks.CheckObjects(other, "Save As");
+    checks.CheckForms(other, "Save As");
 
     session.BeginStage("saving, after Save");
     CheckSavedFile(session, session.Path(), key, before);
