@@ -71,6 +71,8 @@ public:
     bool IsAncestorObject(CosObj object) const;
     /// A container that repeats an ancestor, or is keyed "Parent". The tree does not follow it.
     bool IsAncestorRef() const { return m_ancestorRef; }
+    /// A container so deep that it shows a marker in place of its children.
+    bool IsAtMaxDepth() const { return m_depth >= kMaxDepth && !IsLeaf(); }
     /// Checks every step from the catalog down to this node against the document, but for those that a
     /// SteadyDocumentScope knows to be valid. Never raises.
     StaleCheck FindStaleNode();
