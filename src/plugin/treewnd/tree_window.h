@@ -47,6 +47,9 @@ public:
     /// The same without snapping or highlighting: the page view stays as it is.
     void SelectQuietly(CPDFNodeCos* node);
 
+    /// Takes the document's name again, as after Save As, into the caption and what is printed.
+    void ShowDocName();
+
     /// Mirrors the state of the Spanner Tool; true when the button changed.
     bool SetSpannerCheck(bool checked);
 
