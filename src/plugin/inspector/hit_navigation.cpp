@@ -65,7 +65,8 @@ private:
 Destination HitRoute::To(HitTarget target, PaintSides side)
 {
     switch (target) {
-    case HitTarget::Page: return m_page ? Destination{m_page} : Reached(nullptr, m_view.WhyPageHasNoNode(m_hit.m_pageIndex));
+    case HitTarget::Page:
+        return m_page ? Destination{m_page} : Reached(nullptr, m_view.WhyPageHasNoNode(m_hit.m_pageIndex));
     case HitTarget::ContentStream: return ToContentStream();
     case HitTarget::Annot: return {m_annot ? m_annot : m_page, Expansion::Never, nullptr, false};
     case HitTarget::ClickedAnnot: return Reached(m_annot, "Cannot Find Annotation", Expansion::OnSecondVisit);

@@ -30,8 +30,7 @@ std::optional<AnnotPlace> PlaceOfAnnot(DocRef doc, const CPDFNodeCos& node)
         return std::nullopt;
 
     // The page view tells why a page cannot be shown.
-    const OwnedPage page =
-        AttemptOr(OwnedPage(), [&] { return OwnedPage(PDModel::AcquirePage(doc, pageNumber - 1)); });
+    const OwnedPage page = AttemptOr(OwnedPage(), [&] { return OwnedPage(PDModel::AcquirePage(doc, pageNumber - 1)); });
     const std::optional<FixedRect> rect = node.GetAnnotRect();
     if (!page)
         return AnnotPlace{pageNumber - 1};

@@ -134,8 +134,8 @@ TEST_F(TreeNavigation, DocToTreeFindsAPageThatCannotBeShown)
         {"parent loop",
          [](PdfBuilder& pdf) {
              const int page = pdf.AddPage();
-             pdf.Set(PdfBuilder::kPages, "<< /Type /Pages /Count 1 /Kids [" + Ref(page) + "] /Parent "
-                                             + Ref(PdfBuilder::kPages) + " >>");
+             pdf.Set(PdfBuilder::kPages,
+                     "<< /Type /Pages /Count 1 /Kids [" + Ref(page) + "] /Parent " + Ref(PdfBuilder::kPages) + " >>");
          },
          "Pages/Kids/[0]"},
         {"lost page",

@@ -59,7 +59,6 @@ TEST_F(TreeWindow, EachDocumentHasOneWindowThatTheMainCommandToggles)
     EXPECT_EQ(theApp.FindDocEntry(doc)->m_pView.get(), second);
 }
 
-
 TEST_F(TreeWindow, TheCaptionTakesTheNameThatSaveAsGives)
 {
     pdf.AddPage();
