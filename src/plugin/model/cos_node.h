@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostapi/cos.h"
+#include "plugin/model/steady_document_scope.h"
 #include "plugin/model/tree_node.h"
 #include "plugin/prefs/preferences.h"
 
@@ -19,21 +20,6 @@ struct StaleCheck {
 
     Status status = Status::Valid;
     CPDFNodeCos* node = nullptr; ///< When stale: the highest node whose entry no longer matches. Never the root.
-};
-
-/// While one lives, the document does not change, so no node needs a second look: a node found valid, and every
-/// node above it, stay valid, and children brought in line with their object stay so, until the outermost scope
-/// ends. The finders and expansions of one command then cost time in proportion to the depth of the tree, not to
-/// its square.
-class SteadyDocumentScope {
-public:
-    SteadyDocumentScope();
-    ~SteadyDocumentScope();
-    SteadyDocumentScope(const SteadyDocumentScope&) = delete;
-    SteadyDocumentScope& operator=(const SteadyDocumentScope&) = delete;
-
-private:
-    bool m_isOutermost;
 };
 
 /// The node of one COS object, which it shows and never destroys. Texts are made anew on every call. Host errors
@@ -178,6 +164,9 @@ private:
     void BuildOwnChildren(bool force, std::vector<CPDFNodeCos*>& pending);
     bool IsKnownValid() const;
     bool IsKnownReconciled() const;
+    /// Outdates what the checkpoints of IsAncestorObject know, when a node comes to show an object of another
+    /// number.
+    static void NoteRenumbering();
     /// Whether an indirect object of the number is shown by a node from this checkpoint up to the one above it.
     bool SegmentHasNumber(std::int32_t number) const;
 
@@ -194,6 +183,7 @@ private:
 
     // Looking for an ancestor that shows an object would walk the whole way up from each node. Every so many levels
     // a checkpoint learns, when first asked, which object numbers the nodes of its stretch show.
+    static constexpr int kSegmentLength = 64;
     int m_depth = 0;
     CPDFNodeCos* m_checkpointAbove = nullptr; ///< The nearest ancestor at a checkpoint's depth.
     struct Segment {
