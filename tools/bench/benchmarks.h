@@ -16,6 +16,8 @@ double MeasureHoverMemory(Documents& documents);
 double MeasureSearch(Documents& documents);
 double MeasureSearchMemory(Documents& documents);
 double MeasureDeepPages(Documents& documents);
+/// Its bound, beside the reason for it.
+extern const double kDeepPagesBound;
 
 // The children's work. Each answers an exit status.
 
