@@ -8,6 +8,7 @@
 #include "plugin/util/cos_access.h"
 #include "plugin/util/text.h"
 
+#include <QLocale>
 #include <QStringBuilder>
 
 namespace {
@@ -42,6 +43,11 @@ bool TakesOverlay(NodeImage image)
 }
 
 } // namespace
+
+QString CPDFNodeCos::MaxDepthText()
+{
+    return QLocale(QLocale::English).toString(kMaxDepth) + " levels below the Document Catalog";
+}
 
 CPDFNodeCos::CPDFNodeCos(CosObj object, CPDFNodeCos* parent, QString key, NodeImage image, Capabilities capabilities)
     : CMVNode(parent, std::move(key)), m_cosType(Cos::TypeOf(object)), m_capabilities(capabilities)
@@ -252,7 +258,7 @@ void CPDFNodeCos::BuildOwnChildren(bool force, std::vector<CPDFNodeCos*>& pendin
         if (anew) {
             CPDFNodeUnknown& marker = AddMarkerChild("Deeper Levels Not Shown");
             marker.SetCapabilities(0);
-            marker.SetExplanation(Format("The tree shows %d levels below the catalog.", kMaxDepth));
+            marker.SetExplanation("The tree window shows " + MaxDepthText() + '.');
         }
         m_childrenBuilt = true;
         return;

@@ -30,6 +30,8 @@ public:
     /// A node this far below the root shows a marker in place of its children. The widget lays out nested rows
     /// by recursion, and in time that grows with the square of the depth; a page tree can nest without end.
     static constexpr int kMaxDepth = 10'000;
+    /// kMaxDepth as a user reads it: "10,000 levels below the Document Catalog".
+    static QString MaxDepthText();
 
     static CPDFNodeCos* FromItem(const QTreeWidgetItem* item) { return Downcast(CMVNode::FromItem(item)); }
     CPDFNodeCos* GetParent() const { return Downcast(CMVNode::GetParent()); }

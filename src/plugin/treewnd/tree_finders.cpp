@@ -7,8 +7,6 @@
 #include "plugin/util/modified_flags.h"
 #include "plugin/util/text.h"
 
-#include <QLocale>
-
 namespace {
 
 /// Nothing is drawn by an annotation but through an appearance.
@@ -53,9 +51,8 @@ CPDFNodeCos* CPDFVKView::FindPageNode(int pageIndex, bool select, bool expand)
 
 QString BelowTreeMessage(const QString& subject)
 {
-    return Format("Cannot Find %s: it lies deeper than the tree window shows, which is %s levels below the Document "
-                  "Catalog.",
-                  subject, QLocale(QLocale::English).toString(CPDFNodeCos::kMaxDepth));
+    return Format("Cannot Find %s: it lies deeper than the tree window shows, which is %s.", subject,
+                  CPDFNodeCos::MaxDepthText());
 }
 
 QString CPDFVKView::WhyPageHasNoNode(int pageIndex)

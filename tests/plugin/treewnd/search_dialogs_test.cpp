@@ -273,6 +273,7 @@ TEST_F(SearchDialogs, AResultBelowTheDeepestRowLeadsThereAndSaysSo)
     EXPECT_TRUE(row.endsWith("[0]/Kids/Deeper Levels Not Shown")) << row.right(100).toStdString();
     EXPECT_EQ(row.count("/Kids"), kLevels - 1);
     EXPECT_TRUE(tree.Window().GetSelected()->GetParent()->IsExpanded());
+    EXPECT_EQ(tree.PaneText(), "The tree window shows 10,000 levels below the Document Catalog.");
 }
 
 TEST_F(SearchDialogs, StartsAtTheCurrentObject)
