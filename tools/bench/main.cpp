@@ -51,7 +51,7 @@ const Benchmark kBenchmarks[] = {
     {"search-memory", 2, &MeasureSearchMemory},
     // A click on the page of a tree of 4,000 nested /Pages nodes, against the same with 1,000. Its file gives the
     // reason for the bound.
-    {"deep-pages", kDeepPagesBound, &MeasureDeepPages},
+    {"deep-pages", DeepPagesBound(), &MeasureDeepPages},
 };
 
 /// False when the ratio is over its bound.
