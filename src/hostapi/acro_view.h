@@ -32,6 +32,7 @@ struct HostVersion {
 enum class Notification : std::int32_t {
     DocWillClose = 59, ///< Sent while the document is still whole, once nothing can stop the closing.
     DocDidChange = 60, ///< Sent at the end of each operation that modifies it. Do not modify it here.
+    DocDidSaveAs = 61, ///< Sent when Save As has made it the document of the new file, which has a new name.
 };
 using NotificationProc = void(DocRef, void* clientData);
 

@@ -59,6 +59,9 @@ inline constexpr Operation<void(PageRef)> ReleasePage{Table::PDModel, 138};
 inline constexpr Operation<void(PageRef)> NotifyContentsChanged{Table::PDModel, 136};
 /// The page's dictionary, which may be a direct object.
 inline constexpr Operation<CosObj(PageRef)> PageCosObj{Table::PDModel, 143};
+/// The dictionary of the page at the index, also of one that cannot be shown; the null object when the page tree
+/// leads to no such page.
+inline constexpr Operation<CosObj(DocRef, std::int32_t index)> PageObjectAt{Table::PDModel, 144};
 /// -1 when the dictionary is not one of its document's pages.
 inline constexpr Operation<std::int32_t(CosObj page)> IndexOfPage{Table::PDModel, 141};
 /// 0, 90, 180 or 270.

@@ -28,7 +28,7 @@ struct Benchmark {
     Measure measure;
 };
 
-constexpr Benchmark kBenchmarks[] = {
+const Benchmark kBenchmarks[] = {
     // A new process until its first page is painted: 2,500 pages against one.
     {"open", 1.5, &MeasureOpen},
     // The tree window expanding and then refreshing an array and a dictionary of 100,000 entries, at worst, against
@@ -49,9 +49,9 @@ constexpr Benchmark kBenchmarks[] = {
     {"search", 2, &MeasureSearch},
     // The growth of the peak of memory in both.
     {"search-memory", 2, &MeasureSearchMemory},
-    // A click on the page of a tree of 4,000 nested /Pages nodes, against the same with 1,000: a cost in proportion
-    // to the depth gives 4.
-    {"deep-pages", 5, &MeasureDeepPages},
+    // A click on the page of a tree of 4,000 nested /Pages nodes, against the same with 1,000. Its file gives the
+    // reason for the bound.
+    {"deep-pages", DeepPagesBound(), &MeasureDeepPages},
 };
 
 /// False when the ratio is over its bound.

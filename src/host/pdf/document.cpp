@@ -182,6 +182,7 @@ void Document::SaveAs(const QString& path)
     m_file->Device().setFileName(QFileInfo(path).absoluteFilePath());
     ClearFlags(kModifiedFlags | DOC_WAS_REPAIRED);
     Q_EMIT PathChanged();
+    Kernel::Current().notifications.Broadcast(Notification::DocDidSaveAs, Ref());
 }
 
 Saver& Document::GetSaver()

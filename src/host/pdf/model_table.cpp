@@ -104,6 +104,13 @@ void NotifyContentsChanged(PageRef page)
     Unwrap<Page>(page).GetDocument().Refresh();
 }
 
+CosObj PageObjectAt(DocRef doc, std::int32_t index)
+{
+    Document& document = Document::Of(doc);
+    pdf_obj* const page = PageAt(document, index);
+    return page != nullptr ? ToHandle(document, page) : CosObj{};
+}
+
 std::int32_t IndexOfPage(CosObj page)
 {
     fz_context* const ctx = Context();
@@ -192,6 +199,7 @@ void BindPDModel(Tables& tables)
     tables.Bind<&ReleasePage>(PDModel::ReleasePage);
     tables.Bind<&NotifyContentsChanged>(PDModel::NotifyContentsChanged);
     tables.Bind<&PageCosObj>(PDModel::PageCosObj);
+    tables.Bind<&PageObjectAt>(PDModel::PageObjectAt);
     tables.Bind<&IndexOfPage>(PDModel::IndexOfPage);
     tables.Bind<&PageRotation>(PDModel::PageRotation);
     tables.Bind<&PageCropBox>(PDModel::PageCropBox);

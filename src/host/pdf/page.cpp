@@ -18,14 +18,8 @@ pdf_obj* FindPage(Document& document, int index)
     if (!pdf_is_dict(Context(), PageTreeRoot(document)))
         throw Error(ErrorCode::DamagedDocument, "The catalog has no /Pages dictionary.");
 
-    pdf_obj* found = nullptr;
-    int remaining = index;
-    ForEachPage(document, [&](pdf_obj* page) {
-        if (remaining-- == 0)
-            found = page;
-        return remaining >= 0;
-    });
-    if (!pdf_is_dict(Context(), found))
+    pdf_obj* const found = PageAt(document, index);
+    if (found == nullptr)
         throw Error(ErrorCode::DamagedDocument, QString("The page tree does not lead to page %1.").arg(index + 1LL));
     return found;
 }

@@ -55,6 +55,20 @@ void ForEachPage(Document& document, const std::function<bool(pdf_obj*)>& visit)
     }
 }
 
+pdf_obj* PageAt(Document& document, int index)
+{
+    pdf_obj* found = nullptr;
+    int remaining = index;
+    if (remaining < 0)
+        return nullptr;
+    ForEachPage(document, [&](pdf_obj* page) {
+        if (remaining-- == 0)
+            found = page;
+        return remaining >= 0;
+    });
+    return pdf_is_dict(Context(), found) ? found : nullptr;
+}
+
 std::vector<pdf_obj*> Lineage(pdf_obj* page)
 {
     fz_context* const ctx = Context();

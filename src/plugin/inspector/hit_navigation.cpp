@@ -12,8 +12,6 @@ namespace {
 constexpr auto kNoAnnot = "Cannot Find Annotation. Please Refresh the CosObj Tree";
 constexpr auto kNoContents = "Cannot Find Page Content Node that Contains Path";
 constexpr auto kNoColorSpace = "Cannot Find Color Space Object";
-constexpr auto kNoPage = "Cannot Find Page Object: the document's page tree does not lead to this page";
-constexpr auto kPageTooDeep = "Cannot Find Page Object: it lies deeper in the page tree than the tree window shows";
 constexpr auto kNoContentStream = "Cannot Find Page Content Node";
 
 CosObj g_lastNavObj;
@@ -23,7 +21,7 @@ enum class Expansion { Never, OnSecondVisit, Always };
 struct Destination {
     NodePtr<CPDFNodeCos> node; ///< After a failure, the nearest one.
     Expansion expansion = Expansion::Never;
-    const char* failure = nullptr;
+    QString failure;
     bool forgetsLastVisit = true; ///< Unless it expands on a second visit, which keeps its own count.
 };
 
@@ -46,19 +44,17 @@ private:
     using Finder = CPDFNodeCos* (CPDFVKView::*)(CPDFNodeCos*, Chain, CosObj, bool);
 
     Destination ToContentStream();
-    /// Why the page has no node.
-    const char* NoPage() const;
     Destination ToDrawn();
     Destination ToColorSpace(PaintSides side);
     Destination ToImageColorSpace();
     Destination ToShading(PaintSides side);
     Destination ToColorSpaceResource(CosObj colorSpace);
-    Destination ToResource(Finder inAnnot, Finder inPage, Chain chain, CosObj object, const char* failure);
+    Destination ToResource(Finder inAnnot, Finder inPage, Chain chain, CosObj object, const QString& failure);
 
     CPDFNodeCos* FindXObject();
     /// The chain up to the content that draws the hit.
     Chain Enclosing() const;
-    Destination Reached(CPDFNodeCos* node, const char* failure, Expansion expansion = Expansion::Never) const;
+    Destination Reached(CPDFNodeCos* node, const QString& failure, Expansion expansion = Expansion::Never) const;
 
     CPDFVKView& m_view;
     const CContentHit& m_hit;
@@ -69,7 +65,8 @@ private:
 Destination HitRoute::To(HitTarget target, PaintSides side)
 {
     switch (target) {
-    case HitTarget::Page: return m_page ? Destination{m_page} : Reached(nullptr, NoPage());
+    case HitTarget::Page:
+        return m_page ? Destination{m_page} : Reached(nullptr, m_view.WhyPageHasNoNode(m_hit.m_pageIndex));
     case HitTarget::ContentStream: return ToContentStream();
     case HitTarget::Annot: return {m_annot ? m_annot : m_page, Expansion::Never, nullptr, false};
     case HitTarget::ClickedAnnot: return Reached(m_annot, "Cannot Find Annotation", Expansion::OnSecondVisit);
@@ -95,15 +92,10 @@ Destination HitRoute::To(HitTarget target, PaintSides side)
     return {};
 }
 
-const char* HitRoute::NoPage() const
-{
-    return m_view.IsPageBelowTree(m_hit.m_pageIndex) ? kPageTooDeep : kNoPage;
-}
-
 Destination HitRoute::ToContentStream()
 {
     if (!m_page)
-        return Reached(nullptr, NoPage());
+        return Reached(nullptr, m_view.WhyPageHasNoNode(m_hit.m_pageIndex));
     // A page may have no content at all, and then there is nothing to say.
     const bool hasContents = !IsNull(EntryOf(m_page->GetCosObj(), "Contents"));
     return Reached(m_view.FindPageContentsNode(m_page, true), hasContents ? kNoContentStream : nullptr);
@@ -135,7 +127,7 @@ Destination HitRoute::ToColorSpace(PaintSides side)
         return ToColorSpaceResource(GetHitColorSpaceObj(m_hit, side));
 
     const Destination shading = ToShading(side);
-    CPDFNodeCos* const entry = shading.failure == nullptr ? shading.node->GetChild("ColorSpace") : nullptr;
+    CPDFNodeCos* const entry = shading.failure.isEmpty() ? shading.node->GetChild("ColorSpace") : nullptr;
     return entry != nullptr ? Destination{entry} : shading;
 }
 
@@ -167,7 +159,7 @@ Destination HitRoute::ToColorSpaceResource(CosObj colorSpace)
 }
 
 /// An appearance may rely on the resources of its page.
-Destination HitRoute::ToResource(Finder inAnnot, Finder inPage, Chain chain, CosObj object, const char* failure)
+Destination HitRoute::ToResource(Finder inAnnot, Finder inPage, Chain chain, CosObj object, const QString& failure)
 {
     CPDFNodeCos* const node = (m_view.*inAnnot)(m_annot, chain, object, false);
     return Reached(node != nullptr ? node : (m_view.*inPage)(m_page, chain, object, false), failure);
@@ -185,7 +177,7 @@ Chain HitRoute::Enclosing() const
     return IsTextKind(m_hit.m_kind) || IsPathKind(m_hit.m_kind) ? chain : chain.first(chain.size() - 1);
 }
 
-Destination HitRoute::Reached(CPDFNodeCos* node, const char* failure, Expansion expansion) const
+Destination HitRoute::Reached(CPDFNodeCos* node, const QString& failure, Expansion expansion) const
 {
     if (node != nullptr)
         return {node, expansion};
@@ -216,7 +208,7 @@ void Arrive(CPDFVKView& view, const Destination& destination)
     if (destination.expansion == Expansion::OnSecondVisit) {
         expand = node->Shows(g_lastNavObj);
         g_lastNavObj = expand ? CosObj{} : node->GetCosObj();
-    } else if (destination.failure == nullptr && destination.forgetsLastVisit) {
+    } else if (destination.failure.isEmpty() && destination.forgetsLastVisit) {
         ForgetLastNavigation();
     }
     if (expand)
@@ -251,7 +243,7 @@ void NavigateToHit(const CContentHit& hit, HitTarget target, PaintSides side)
     });
     if (error)
         ForgetLastNavigation();
-    else if (destination.failure != nullptr)
+    else if (!destination.failure.isEmpty())
         AfxMessageBox(destination.failure);
 }
 

@@ -8,6 +8,7 @@
 #include "plugin/util/cos_access.h"
 #include "plugin/util/text.h"
 
+#include <QLocale>
 #include <QStringBuilder>
 
 namespace {
@@ -30,15 +31,6 @@ QString NameOfType(CosType type)
     return "Unknown";
 }
 
-/// Counts the outermost SteadyDocumentScopes; 0 while there is none.
-std::uint64_t g_steadyScope = 0;
-std::uint64_t g_lastSteadyDocumentScope = 0;
-
-/// The levels between the checkpoints of IsAncestorObject.
-constexpr int kSegmentLength = 64;
-/// Counts the nodes that have come to show an object of another number, which outdates the checkpoints below.
-std::uint64_t g_renumberings = 0;
-
 bool IsContainer(CosType type)
 {
     return type == CosType::Dict || type == CosType::Array || type == CosType::Stream;
@@ -51,6 +43,11 @@ bool TakesOverlay(NodeImage image)
 }
 
 } // namespace
+
+QString CPDFNodeCos::MaxDepthText()
+{
+    return QLocale(QLocale::English).toString(kMaxDepth) + " levels below the Document Catalog";
+}
 
 CPDFNodeCos::CPDFNodeCos(CosObj object, CPDFNodeCos* parent, QString key, NodeImage image, Capabilities capabilities)
     : CMVNode(parent, std::move(key)), m_cosType(Cos::TypeOf(object)), m_capabilities(capabilities)
@@ -80,7 +77,7 @@ void CPDFNodeCos::SetCosObj(CosObj object)
     const bool outdated = m_childrenBuilt && !Shows(object) && !IsExpanded();
     const bool wasAncestorRef = m_ancestorRef;
     if (Cos::ObjectNumber(object) != m_objectNumber)
-        ++g_renumberings;
+        NoteRenumbering();
     AdoptObject(object, GetImage());
     if (outdated || m_ancestorRef != wasAncestorRef)
         m_childrenBuilt = false;
@@ -94,88 +91,6 @@ bool CPDFNodeCos::Shows(CosObj object) const
 CosDoc CPDFNodeCos::GetCosDoc() const
 {
     return m_cosDoc != CosDoc::None ? m_cosDoc : Cos::DocOf(m_cosObj);
-}
-
-bool CPDFNodeCos::IsAncestorObject(CosObj object) const
-{
-    const std::int32_t number = Cos::ObjectNumber(object);
-    const auto showsInStretch = [&](const CPDFNodeCos* node, const CPDFNodeCos* end) {
-        for (; node != end; node = node->GetParent()) {
-            if (node->m_objectNumber == number && node->Shows(object))
-                return true;
-        }
-        return false;
-    };
-    if (number == 0 || m_depth < 2 * kSegmentLength)
-        return showsInStretch(this, nullptr);
-
-    // Up to the nearest checkpoint node by node; from there, only into the stretches that hold the number.
-    const CPDFNodeCos* checkpoint = m_depth % kSegmentLength == 0 ? this : m_checkpointAbove;
-    if (showsInStretch(this, checkpoint))
-        return true;
-    for (; checkpoint != nullptr; checkpoint = checkpoint->m_checkpointAbove) {
-        if (checkpoint->SegmentHasNumber(number) && showsInStretch(checkpoint, checkpoint->m_checkpointAbove))
-            return true;
-    }
-    return false;
-}
-
-bool CPDFNodeCos::SegmentHasNumber(std::int32_t number) const
-{
-    if (!m_segment || m_segment->renumbering != g_renumberings) {
-        m_segment = std::make_unique<Segment>(Segment{g_renumberings, {}});
-        for (const CPDFNodeCos* node = this; node != m_checkpointAbove; node = node->GetParent())
-            m_segment->numbers.insert(node->m_objectNumber);
-    }
-    return m_segment->numbers.contains(number);
-}
-
-SteadyDocumentScope::SteadyDocumentScope() : m_isOutermost(g_steadyScope == 0)
-{
-    if (m_isOutermost)
-        g_steadyScope = ++g_lastSteadyDocumentScope;
-}
-
-SteadyDocumentScope::~SteadyDocumentScope()
-{
-    if (m_isOutermost)
-        g_steadyScope = 0;
-}
-
-bool CPDFNodeCos::IsKnownValid() const
-{
-    return g_steadyScope != 0 && m_validInScope == g_steadyScope;
-}
-
-bool CPDFNodeCos::IsKnownReconciled() const
-{
-    return g_steadyScope != 0 && m_reconciledInScope == g_steadyScope;
-}
-
-StaleCheck CPDFNodeCos::FindStaleNode()
-{
-    using enum StaleCheck::Status;
-
-    // From the nearest node known to be valid, or else from the root.
-    std::vector<CPDFNodeCos*> path;
-    CPDFNodeCos* top = this;
-    for (; top->GetParent() != nullptr && !top->IsKnownValid(); top = top->GetParent())
-        path.push_back(top);
-
-    return AttemptOr({Unverifiable}, [&]() -> StaleCheck {
-        if (!top->IsKnownValid()) {
-            if (!top->IsRoot() || !top->Shows(Cos::Root(top->GetCosDoc())))
-                return {Unverifiable};
-            top->m_validInScope = g_steadyScope;
-        }
-        for (CPDFNodeCos* const node : path | std::views::reverse) {
-            const bool isMarker = ExactCast<CPDFNodeUnknown>(node) != nullptr;
-            if (!isMarker && !node->GetParent()->ValidateChild(*node))
-                return {Stale, node};
-            node->m_validInScope = g_steadyScope;
-        }
-        return {Valid};
-    });
 }
 
 bool CPDFNodeCos::ValidateChild(CPDFNodeCos& /*child*/)
@@ -328,7 +243,7 @@ void CPDFNodeCos::BuildOwnChildren(bool force, std::vector<CPDFNodeCos*>& pendin
     const bool anew = force || !m_childrenBuilt;
     if (!anew && IsKnownReconciled())
         return; // With the expanded ones below, or they were reconciled when they were expanded.
-    m_reconciledInScope = g_steadyScope;
+    m_reconciledInScope = SteadyDocumentScope::Current();
     if (anew) {
         m_childrenBuilt = false;
         DeleteChildrenFrom(0);
@@ -343,7 +258,7 @@ void CPDFNodeCos::BuildOwnChildren(bool force, std::vector<CPDFNodeCos*>& pendin
         if (anew) {
             CPDFNodeUnknown& marker = AddMarkerChild("Deeper Levels Not Shown");
             marker.SetCapabilities(0);
-            marker.SetExplanation(Format("The tree shows %d levels below the catalog.", kMaxDepth));
+            marker.SetExplanation("The tree window shows " + MaxDepthText() + '.');
         }
         m_childrenBuilt = true;
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostapi/cos.h"
+#include "plugin/model/steady_document_scope.h"
 #include "plugin/model/tree_node.h"
 #include "plugin/prefs/preferences.h"
 
@@ -21,21 +22,6 @@ struct StaleCheck {
     CPDFNodeCos* node = nullptr; ///< When stale: the highest node whose entry no longer matches. Never the root.
 };
 
-/// While one lives, the document does not change, so no node needs a second look: a node found valid, and every
-/// node above it, stay valid, and children brought in line with their object stay so, until the outermost scope
-/// ends. The finders and expansions of one command then cost time in proportion to the depth of the tree, not to
-/// its square.
-class SteadyDocumentScope {
-public:
-    SteadyDocumentScope();
-    ~SteadyDocumentScope();
-    SteadyDocumentScope(const SteadyDocumentScope&) = delete;
-    SteadyDocumentScope& operator=(const SteadyDocumentScope&) = delete;
-
-private:
-    bool m_isOutermost;
-};
-
 /// The node of one COS object, which it shows and never destroys. Texts are made anew on every call. Host errors
 /// go to the caller's frame unless a comment says otherwise.
 class CPDFNodeCos : public CMVNode {
@@ -44,6 +30,8 @@ public:
     /// A node this far below the root shows a marker in place of its children. The widget lays out nested rows
     /// by recursion, and in time that grows with the square of the depth; a page tree can nest without end.
     static constexpr int kMaxDepth = 10'000;
+    /// kMaxDepth as a user reads it: "10,000 levels below the Document Catalog".
+    static QString MaxDepthText();
 
     static CPDFNodeCos* FromItem(const QTreeWidgetItem* item) { return Downcast(CMVNode::FromItem(item)); }
     CPDFNodeCos* GetParent() const { return Downcast(CMVNode::GetParent()); }
@@ -71,6 +59,8 @@ public:
     bool IsAncestorObject(CosObj object) const;
     /// A container that repeats an ancestor, or is keyed "Parent". The tree does not follow it.
     bool IsAncestorRef() const { return m_ancestorRef; }
+    /// A container so deep that it shows a marker in place of its children.
+    bool IsAtMaxDepth() const { return m_depth >= kMaxDepth && !IsLeaf(); }
     /// Checks every step from the catalog down to this node against the document, but for those that a
     /// SteadyDocumentScope knows to be valid. Never raises.
     StaleCheck FindStaleNode();
@@ -176,6 +166,9 @@ private:
     void BuildOwnChildren(bool force, std::vector<CPDFNodeCos*>& pending);
     bool IsKnownValid() const;
     bool IsKnownReconciled() const;
+    /// Outdates what the checkpoints of IsAncestorObject know, when a node comes to show an object of another
+    /// number.
+    static void NoteRenumbering();
     /// Whether an indirect object of the number is shown by a node from this checkpoint up to the one above it.
     bool SegmentHasNumber(std::int32_t number) const;
 
@@ -192,6 +185,7 @@ private:
 
     // Looking for an ancestor that shows an object would walk the whole way up from each node. Every so many levels
     // a checkpoint learns, when first asked, which object numbers the nodes of its stretch show.
+    static constexpr int kSegmentLength = 64;
     int m_depth = 0;
     CPDFNodeCos* m_checkpointAbove = nullptr; ///< The nearest ancestor at a checkpoint's depth.
     struct Segment {

@@ -6,6 +6,7 @@
 #include "plugin/shell/application.h"
 #include "plugin/shell/commands.h"
 #include "plugin/shell/table_import.h"
+#include "plugin/treewnd/tree_window.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ using Entry47Proc = bool(DocViewRef, bool);
 
 Callback<Entry47Proc> g_acroViewEntry47Proc;
 Callback<NotificationProc> g_docWillCloseProc;
+Callback<NotificationProc> g_docDidSaveAsProc;
 
 /// Stands in for AcroView::CloseDoc: whatever goes wrong while a document closes, the viewer only hears "no".
 bool GuardedAcroViewEntry47Proc(DocViewRef doc, bool discardChanges)
@@ -29,6 +31,12 @@ bool GuardedAcroViewEntry47Proc(DocViewRef doc, bool discardChanges)
 void DocWillCloseProc(DocRef doc, void*)
 {
     theApp.CloseDocWindow(doc);
+}
+
+void DocDidSaveAsProc(DocRef doc, void*)
+{
+    if (const CDocWndEntry* const entry = theApp.FindDocEntry(doc))
+        entry->m_pView->ShowDocName();
 }
 
 bool ExportHostTablesProc()
@@ -48,6 +56,8 @@ bool ImportAndRegisterProc()
 
     g_docWillCloseProc = MakeCallback(&DocWillCloseProc);
     AcroView::RegisterNotification(Notification::DocWillClose, g_extensionID, g_docWillCloseProc, nullptr);
+    g_docDidSaveAsProc = MakeCallback(&DocDidSaveAsProc);
+    AcroView::RegisterNotification(Notification::DocDidSaveAs, g_extensionID, g_docDidSaveAsProc, nullptr);
     return true;
 }
 

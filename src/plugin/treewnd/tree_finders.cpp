@@ -1,11 +1,11 @@
 // The Doc-to-Tree finders, by which the inspector reaches the node of what it has hit.
 #include "plugin/model/document_nodes.h"
 #include "plugin/model/page_tree.h"
-#include "plugin/platform/owned.h"
 #include "plugin/treewnd/resource_scope.h"
 #include "plugin/treewnd/tree_window.h"
 #include "plugin/util/cos_access.h"
 #include "plugin/util/modified_flags.h"
+#include "plugin/util/text.h"
 
 namespace {
 
@@ -13,13 +13,6 @@ namespace {
 bool IsOutsideAppearance(CPDFNodeCos& owner, const ResourceScope& scope)
 {
     return ExactCast<CPDFNodeAnnot>(&owner) != nullptr && scope.Innermost() == nullptr;
-}
-
-/// The page's own dictionary; the null object when the document has no such page.
-CosObj PageObjectOf(DocRef doc, int pageIndex)
-{
-    const OwnedPage page(PDModel::AcquirePage(doc, pageIndex));
-    return page ? PDModel::PageCosObj(page.get()) : CosObj{};
 }
 
 /// Where the tree shows the page: by the counts of the page tree, as it is meant to be read, or else wherever its
@@ -48,7 +41,7 @@ CPDFNodeCos* FindNodeOfPage(CPDFNodeCos& root, int pageIndex, CosObj page)
 CPDFNodeCos* CPDFVKView::FindPageNode(int pageIndex, bool select, bool expand)
 {
     const NodePtr page = RunFinder(m_pRoot.get(), select && expand, [&](CPDFNodeCos& root) {
-        const CosObj shown = PageObjectOf(m_pDoc, pageIndex);
+        const CosObj shown = PDModel::PageObjectAt(m_pDoc, pageIndex);
         return IsNull(shown) ? nullptr : FindNodeOfPage(root, pageIndex, shown);
     });
     if (page && select && expand)
@@ -56,14 +49,21 @@ CPDFNodeCos* CPDFVKView::FindPageNode(int pageIndex, bool select, bool expand)
     return page;
 }
 
-bool CPDFVKView::IsPageBelowTree(int pageIndex)
+QString BelowTreeMessage(const QString& subject)
 {
-    const CosObj shown = PageObjectOf(m_pDoc, pageIndex);
-    if (IsNull(shown))
-        return false;
-    const std::optional<std::vector<int>> path = FindPathToPage(EntryOf(m_pRoot->GetCosObj(), "Pages"), shown);
+    return Format("Cannot Find %s: it lies deeper than the tree window shows, which is %s.", subject,
+                  CPDFNodeCos::MaxDepthText());
+}
+
+QString CPDFVKView::WhyPageHasNoNode(int pageIndex)
+{
+    const CosObj page = PDModel::PageObjectAt(m_pDoc, pageIndex);
+    const std::optional<std::vector<int>> path =
+        IsNull(page) ? std::nullopt : FindPathToPage(EntryOf(m_pRoot->GetCosObj(), "Pages"), page);
     // Each step down is a /Kids array and one of its elements, below the catalog's /Pages.
-    return path && 1 + 2 * std::ssize(*path) > CPDFNodeCos::kMaxDepth;
+    if (path && 1 + 2 * std::ssize(*path) > CPDFNodeCos::kMaxDepth)
+        return BelowTreeMessage("Page Object");
+    return "Cannot Find Page Object: the document's page tree does not lead to this page";
 }
 
 CPDFNodeCos* CPDFVKView::FindAnnotNode(CPDFNodeCos* page, Annot annot, bool select)

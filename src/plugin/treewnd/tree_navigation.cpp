@@ -4,6 +4,7 @@
 #include "plugin/inspector/spanner_tool.h"
 #include "plugin/model/document_nodes.h"
 #include "plugin/platform/frames.h"
+#include "plugin/platform/message_box.h"
 #include "plugin/platform/owned.h"
 #include "plugin/platform/wait_cursor.h"
 #include "plugin/treewnd/tree_window.h"
@@ -15,7 +16,7 @@ constexpr Fixed kHighlightMargin = FixedFromInt(4);
 
 struct AnnotPlace {
     int pageIndex = 0;
-    FixedRect rect; ///< Where it is shown, in page space.
+    std::optional<FixedRect> rect; ///< Where it is shown, in page space; none when the page cannot be shown.
 };
 
 /// None unless the node is a valid annotation on one of the document's pages.
@@ -28,9 +29,12 @@ std::optional<AnnotPlace> PlaceOfAnnot(DocRef doc, const CPDFNodeCos& node)
     if (!PDModel::AnnotIsValid(annot) || pageNumber <= 0)
         return std::nullopt;
 
-    const OwnedPage page(PDModel::AcquirePage(doc, pageNumber - 1));
+    // The page view tells why a page cannot be shown.
+    const OwnedPage page = AttemptOr(OwnedPage(), [&] { return OwnedPage(PDModel::AcquirePage(doc, pageNumber - 1)); });
     const std::optional<FixedRect> rect = node.GetAnnotRect();
-    if (!page || !rect)
+    if (!page)
+        return AnnotPlace{pageNumber - 1};
+    if (!rect)
         return std::nullopt;
     const bool staysUpright = (PDModel::FlagsOfAnnot(annot) & ANNOT_NO_ROTATE) != 0;
     return AnnotPlace{pageNumber - 1,
@@ -59,7 +63,9 @@ void CPDFVKView::OnTreeToDoc(CPDFNodeCos& node)
 void CPDFVKView::OnDocToTree()
 {
     const CWaitCursor wait;
-    FindPageNode(AcroView::PageIndex(AcroView::PageViewOf(DocView())), true, true);
+    const int pageIndex = AcroView::PageIndex(AcroView::PageViewOf(DocView()));
+    if (FindPageNode(pageIndex, true, true) == nullptr)
+        AfxMessageBox(WhyPageHasNoNode(pageIndex));
 }
 
 void CPDFVKView::OnHighlightSelected()
@@ -101,9 +107,9 @@ void CPDFVKView::HighlightSelectedAnnot(const CPDFNodeCos& node)
 {
     if (!g_showObjSelect || !m_bHighlight || !node.CanHighlight())
         return;
-    if (const std::optional<AnnotPlace> place = PlaceOfAnnot(m_pDoc, node)) {
+    if (const std::optional<AnnotPlace> place = PlaceOfAnnot(m_pDoc, node); place && place->rect) {
         AcroView::BringToFront(DocView());
-        SetObjectSelection({HIT_ANNOT, DocView(), place->pageIndex + 1, GrowRect(place->rect, kHighlightMargin)});
+        SetObjectSelection({HIT_ANNOT, DocView(), place->pageIndex + 1, GrowRect(*place->rect, kHighlightMargin)});
     }
 }
 
@@ -115,7 +121,9 @@ void CPDFVKView::ShowAnnot(const CPDFNodeCos& node)
         return;
     }
     const PageViewRef pageView = ShowPage(DocView(), place->pageIndex);
-    AcroView::ScrollToRect(pageView, AcroView::RectToDevice(pageView, place->rect), kScrollMargin);
+    if (!place->rect)
+        return;
+    AcroView::ScrollToRect(pageView, AcroView::RectToDevice(pageView, *place->rect), kScrollMargin);
     HighlightSelectedAnnot(node);
 }
 

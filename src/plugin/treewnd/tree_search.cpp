@@ -88,11 +88,20 @@ bool CPDFVKView::AreResultsShown() const
 void CPDFVKView::OnFindInTree(std::span<const PathStep> path)
 {
     const CWaitCursor wait;
-    const auto find = [&](CPDFNodeCos& root) { return FindNodeByPath(root, path); };
-    if (RunFinder(m_pRoot.get(), true, find) == nullptr)
+    bool isBelowTree = false;
+    const auto find = [&](CPDFNodeCos& root) {
+        const PathEnd end = FindNodeByPath(root, path);
+        isBelowTree = end.isBelowTree;
+        return end.node;
+    };
+    if (RunFinder(m_pRoot.get(), true, find) == nullptr) {
         AfxMessageBox("Node Not Found");
-    else if (m_results != nullptr)
+        return;
+    }
+    if (m_results != nullptr)
         m_results->Uncover(SelectedRowOnScreen()); // Where the list was moved over the tree, or had no room beside it.
+    if (isBelowTree)
+        AfxMessageBox(BelowTreeMessage("Node"));
 }
 
 /// The part of the selected row that can be seen, on the screen; empty without one.

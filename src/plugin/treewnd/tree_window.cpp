@@ -91,10 +91,15 @@ bool CPDFVKView::SetSpannerCheck(bool checked)
     return changes;
 }
 
-void CPDFVKView::OnInitDialog()
+void CPDFVKView::ShowDocName()
 {
     m_strDocName = GetDocFileName(m_pDoc);
     setWindowTitle("PDF VellumKit - " + m_strDocName);
+}
+
+void CPDFVKView::OnInitDialog()
+{
+    ShowDocName();
     SetSpannerCheck(IsSpannerToolActive());
     RestoreRect();
     BuildRootNode();

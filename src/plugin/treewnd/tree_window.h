@@ -21,6 +21,10 @@ struct SearchQuery;
 /// lies in one, then the nested forms, and last the image or the shading if it is one.
 using Chain = std::span<const CosObj>;
 
+/// What the user is told when the tree window has no row for what was looked for, because it lies deeper than the
+/// rows that the window shows. The subject names what was looked for, such as "Page Object".
+QString BelowTreeMessage(const QString& subject);
+
 /// The tree window of one document: its objects from the catalog down, with the info pane below them.
 class CPDFVKView : public CDialog {
     Q_OBJECT
@@ -43,6 +47,9 @@ public:
     /// The same without snapping or highlighting: the page view stays as it is.
     void SelectQuietly(CPDFNodeCos* node);
 
+    /// Takes the document's name again, as after Save As, into the caption and what is printed.
+    void ShowDocName();
+
     /// Mirrors the state of the Spanner Tool; true when the button changed.
     bool SetSpannerCheck(bool checked);
 
@@ -52,8 +59,9 @@ public:
 
     /// Shows and expands the page only when both are asked for.
     CPDFNodeCos* FindPageNode(int pageIndex, bool select, bool expand);
-    /// Whether the page tree leads to the page only deeper than the tree shows nodes.
-    bool IsPageBelowTree(int pageIndex);
+    /// What the user is told when FindPageNode finds no node for the page: that it lies deeper than the tree
+    /// shows, or that the page tree does not lead to it.
+    QString WhyPageHasNoNode(int pageIndex);
     CPDFNodeCos* FindAnnotNode(CPDFNodeCos* page, Annot annot, bool select);
     /// Null unless asked to select it.
     CPDFNodeCos* FindPageContentsNode(CPDFNodeCos* page, bool select);

@@ -83,6 +83,14 @@ TEST_F(PageTest, AWreckedPageSaysWhyAndSparesTheOthers)
     EXPECT_THAT([&] { Page(document, 1); }, failsWith("circle"));
     EXPECT_THAT([&] { Page(document, 3); }, failsWith("page 4"));
     EXPECT_EQ(PDModel::IndexOfPage(Page(document, 2).Object()), 2);
+
+    // The tree window goes to a page's node also when the page cannot be shown.
+    const auto objectAt = [&](int index) { return Cos::ObjectNumber(PDModel::PageObjectAt(document.Ref(), index)); };
+    EXPECT_EQ(objectAt(0), empty);
+    EXPECT_EQ(objectAt(1), orphan);
+    EXPECT_EQ(objectAt(2), sound);
+    EXPECT_TRUE(IsNull(PDModel::PageObjectAt(document.Ref(), 3)));
+    EXPECT_TRUE(IsNull(PDModel::PageObjectAt(document.Ref(), -1)));
 }
 
 TEST_F(PageTest, ContentThatExplodesIsCutOff)

@@ -297,7 +297,8 @@ TEST_F(HitNavigation, SaysSoWhenThePageLiesDeeperThanTheTreeShows)
 {
     pdf.AddNestedPage(CPDFNodeCos::kMaxDepth / 2 + 1, "0.5 g 20 20 60 60 re f");
     Start();
-    dialogs.ExpectMessage("Cannot Find Page Object: it lies deeper in the page tree than the tree window shows");
+    dialogs.ExpectMessage("Cannot Find Page Object: it lies deeper than the tree window shows, which is 10,000 levels "
+                          "below the Document Catalog.");
     Click(kBlank);
 }
 

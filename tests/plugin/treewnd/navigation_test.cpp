@@ -116,6 +116,73 @@ TEST_F(TreeNavigation, AnnotationWithoutAPageSaysSo)
     EXPECT_EQ(tree.Selection(), "Lost");
 }
 
+// The page view says what is wrong with the page; the tree goes to its node all the same.
+TEST_F(TreeNavigation, DocToTreeFindsAPageThatCannotBeShown)
+{
+    struct Damage {
+        const char* name;
+        std::function<void(PdfBuilder&)> build;
+        QString node; ///< Empty when the tree has none.
+    };
+    const Damage damages[] = {
+        {"empty box",
+         [](PdfBuilder& pdf) {
+             pdf.AddPage("", "/MediaBox [0 0 0 0]");
+             pdf.AddPage();
+         },
+         "Pages/Kids/[0]"},
+        {"parent loop",
+         [](PdfBuilder& pdf) {
+             const int page = pdf.AddPage();
+             pdf.Set(PdfBuilder::kPages,
+                     "<< /Type /Pages /Count 1 /Kids [" + Ref(page) + "] /Parent " + Ref(PdfBuilder::kPages) + " >>");
+         },
+         "Pages/Kids/[0]"},
+        {"lost page",
+         [](PdfBuilder& pdf) {
+             const int last = pdf.Reserve();
+             pdf.Set(last, "<< /Type /Pages /Count 1 /Parent 2 0 R /Kids [" + Ref(last) + "] >>");
+             pdf.Set(PdfBuilder::kPages, "<< /Type /Pages /Count 1 /Kids [" + Ref(last) + "] >>");
+             pdf.Add("<< /Type /Page /MediaBox [0 0 9 9] >>");
+         },
+         ""},
+    };
+    for (const Damage& damage : damages) {
+        pdf = {};
+        damage.build(pdf);
+        const TreeDriver tree = Open(QString(damage.name) + ".pdf");
+        tree.Select("");
+        if (damage.node.isEmpty())
+            dialogs.ExpectMessage("Cannot Find Page Object: the document's page tree does not lead to this page");
+        tree.RunCommand("", {"Navigation", "Doc -> Tree"});
+        EXPECT_EQ(tree.Selection(), damage.node) << damage.name;
+        EXPECT_TRUE(dialogs.TakeComplaints().isEmpty()) << damage.name;
+        bench.Close(doc);
+    }
+}
+
+TEST_F(TreeNavigation, DocToTreeSaysSoWhenThePageLiesDeeperThanTheTreeShows)
+{
+    pdf.AddNestedPage(CPDFNodeCos::kMaxDepth / 2 + 1, {});
+    const TreeDriver tree = Open();
+    tree.Select("");
+    dialogs.ExpectMessage("Cannot Find Page Object: it lies deeper than the tree window shows, which is 10,000 levels "
+                          "below the Document Catalog.");
+    tree.RunCommand("", {"Navigation", "Doc -> Tree"});
+    EXPECT_EQ(tree.Selection(), "");
+}
+
+TEST_F(TreeNavigation, AnAnnotationOfAPageThatCannotBeShownIsSelected)
+{
+    pdf.AddPage("", "/MediaBox [0 0 0 0] /Annots [<< /Subtype /Square /Rect [0 0 9 9] >>]");
+    pdf.AddPage();
+    const TreeDriver tree = Open();
+    AcroView::GoToPage(bench.PageView(), 1);
+    tree.Select("Pages/Kids/[0]/Annots/[0]");
+    EXPECT_EQ(tree.Selection(), "Pages/Kids/[0]/Annots/[0]");
+    EXPECT_EQ(ShownPage(), 0);
+}
+
 TEST_F(TreeNavigation, SpannerButtonSwitchesAndMirrorsTheTool)
 {
     const TreeDriver tree = OpenPages();

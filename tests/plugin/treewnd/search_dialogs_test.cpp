@@ -259,6 +259,23 @@ TEST_F(SearchDialogs, AResultDeepInThePageTreeLeadsToItsNode)
     EXPECT_EQ(Pick(tree, 0), "Pages" + QString("/Kids/[0]").repeated(kLevels) + "/Contents");
 }
 
+// A result below the deepest row is not "not found": the tree opens down to that row, which tells why.
+TEST_F(SearchDialogs, AResultBelowTheDeepestRowLeadsThereAndSaysSo)
+{
+    constexpr int kLevels = CPDFNodeCos::kMaxDepth / 2 + 1;
+    pdf.AddNestedPage(kLevels, "BT /F 9 Tf (needle) Tj ET");
+    const TreeDriver tree = Open();
+    FindText(tree, "", "needle");
+
+    dialogs.ExpectMessage("Cannot Find Node: it lies deeper than the tree window shows, which is 10,000 levels below "
+                          "the Document Catalog.");
+    const QString row = Pick(tree, 0);
+    EXPECT_TRUE(row.endsWith("[0]/Kids/Deeper Levels Not Shown")) << row.right(100).toStdString();
+    EXPECT_EQ(row.count("/Kids"), kLevels - 1);
+    EXPECT_TRUE(tree.Window().GetSelected()->GetParent()->IsExpanded());
+    EXPECT_EQ(tree.PaneText(), "The tree window shows 10,000 levels below the Document Catalog.");
+}
+
 TEST_F(SearchDialogs, StartsAtTheCurrentObject)
 {
     const int outer = pdf.Reserve();

@@ -59,6 +59,15 @@ TEST_F(TreeWindow, EachDocumentHasOneWindowThatTheMainCommandToggles)
     EXPECT_EQ(theApp.FindDocEntry(doc)->m_pView.get(), second);
 }
 
+TEST_F(TreeWindow, TheCaptionTakesTheNameThatSaveAsGives)
+{
+    pdf.AddPage();
+    const CPDFVKView& other = Open("other.pdf").Window();
+    const CPDFVKView& window = Open("old.pdf").Window();
+    ASSERT_TRUE(bench.SaveAs(doc, bench.TempPath("new.pdf")));
+    EXPECT_EQ(window.windowTitle(), "PDF VellumKit - new.pdf");
+    EXPECT_EQ(other.windowTitle(), "PDF VellumKit - other.pdf");
+}
 TEST_F(TreeWindow, RepairedDocumentGetsNone)
 {
     pdf.AddPage();

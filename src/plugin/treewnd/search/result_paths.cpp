@@ -101,13 +101,15 @@ ResultPath PathOfNode(const CPDFNodeCos& node)
     return path;
 }
 
-CPDFNodeCos* FindNodeByPath(CPDFNodeCos& root, std::span<const PathStep> path)
+PathEnd FindNodeByPath(CPDFNodeCos& root, std::span<const PathStep> path)
 {
     CPDFNodeCos* node = &root;
     for (const PathStep step : path) {
         if (node == nullptr || node->IsAncestorRef())
             break;
+        if (node->IsAtMaxDepth() && node->EnsureChildren())
+            return {node->GetChildAt(0), true}; // The marker that says so.
         node = FollowStep(*node, step);
     }
-    return node;
+    return {node};
 }

@@ -60,6 +60,14 @@ private:
 /// The path of a node of a tree. That of a stream's "Attributes" is the stream's.
 ResultPath PathOfNode(const CPDFNodeCos& node);
 
-/// The node at the end of the path, or the first ancestor reference on it, which the tree does not follow. Null
-/// when the document no longer has such a path. Builds children on the way.
-CPDFNodeCos* FindNodeByPath(CPDFNodeCos& root, std::span<const PathStep> path);
+/// Where a path leads in the tree.
+struct PathEnd {
+    /// The node at the end of the path, or the first ancestor reference on it, which the tree does not follow. Null
+    /// when the document no longer has such a path.
+    CPDFNodeCos* node = nullptr;
+    /// The path goes on below the deepest row that the tree shows, and the node is that row.
+    bool isBelowTree = false;
+};
+
+/// Builds children on the way.
+PathEnd FindNodeByPath(CPDFNodeCos& root, std::span<const PathStep> path);
