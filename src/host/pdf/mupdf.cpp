@@ -4,9 +4,11 @@
 
 #include <malloc.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <mutex>
 
 namespace host {
 namespace {
@@ -15,18 +17,23 @@ namespace {
 constexpr std::size_t kMemoryCeiling = std::size_t{2} << 30;
 constexpr std::size_t kCacheSize = std::size_t{256} << 20;
 
-std::size_t g_allocated = 0;
+// MuPDF allocates under its own lock, but not when it makes or drops a context.
+std::atomic<std::size_t> g_allocated = 0;
+// Only the main thread's context reports here.
 std::uint64_t g_errorCount = 0;
 std::array<char, 256> g_lastError{};
 
+thread_local fz_context* t_context = nullptr;
+
 void* Reallocate(void*, void* block, std::size_t size)
 {
-    const std::size_t others = g_allocated - malloc_usable_size(block);
+    const std::size_t before = malloc_usable_size(block);
+    const std::size_t others = g_allocated.load() - before;
     if (size > kMemoryCeiling || others + size > kMemoryCeiling)
         return nullptr;
     void* moved = std::realloc(block, std::max<std::size_t>(size, 1));
     if (moved != nullptr)
-        g_allocated = others + malloc_usable_size(moved);
+        g_allocated += malloc_usable_size(moved) - before; // Wraps round when it shrinks, as it should.
     return moved;
 }
 
@@ -47,10 +54,31 @@ void NoteError(void*, const char* message)
     qstrncpy(g_lastError.data(), message, g_lastError.size());
 }
 
+/// Never destroyed, like the context that uses them.
+std::array<std::mutex, FZ_LOCK_MAX>& Locks()
+{
+    static auto* const locks = new std::array<std::mutex, FZ_LOCK_MAX>;
+    return *locks;
+}
+
+void Lock(void*, int lock)
+{
+    Locks()[static_cast<std::size_t>(lock)].lock();
+}
+
+void Unlock(void*, int lock)
+{
+    Locks()[static_cast<std::size_t>(lock)].unlock();
+}
+
+/// The locks let other threads draw with contexts cloned from this one: they share its store, its glyphs and
+/// its fonts.
 fz_context* NewContext()
 {
     const fz_alloc_context allocator{nullptr, Allocate, Reallocate, Free};
-    fz_context* ctx = fz_new_context(&allocator, nullptr, kCacheSize);
+    const fz_locks_context locks{nullptr, Lock, Unlock};
+    Locks();
+    fz_context* ctx = fz_new_context(&allocator, &locks, kCacheSize);
     if (ctx == nullptr)
         throw ErrorOfCode(ErrorCode::NoMemory);
     fz_set_error_callback(ctx, NoteError, nullptr);
@@ -79,11 +107,37 @@ bool RunJumping(void (*run)(fz_context*, void*), fz_context* ctx, void* body, st
 
 } // namespace
 
-fz_context* Context()
+fz_context* MainContext()
 {
     // Never dropped: objects with static lifetime may hold on to things of MuPDF's.
     static fz_context* const context = NewContext();
     return context;
+}
+
+fz_context* Context()
+{
+    return t_context != nullptr ? t_context : MainContext();
+}
+
+ThreadContext::ThreadContext() : m_context(fz_clone_context(MainContext()))
+{
+    if (m_context == nullptr)
+        throw ErrorOfCode(ErrorCode::NoMemory);
+    // The main thread's reports would be mixed up with these.
+    fz_set_error_callback(m_context, nullptr, nullptr);
+    fz_set_warning_callback(m_context, nullptr, nullptr);
+}
+
+ThreadContext::~ThreadContext()
+{
+    if (t_context == m_context)
+        t_context = nullptr;
+    fz_drop_context(m_context);
+}
+
+void ThreadContext::Enter()
+{
+    t_context = m_context;
 }
 
 void detail::CallGuarded(void (*run)(fz_context*, void*), void* body, ErrorCode code)

@@ -11,8 +11,29 @@
 
 namespace host {
 
-/// The process's one context, for the main thread. It prints nothing, and its memory has a ceiling.
+/// The process's context for the main thread. It prints nothing, and its memory has a ceiling.
+fz_context* MainContext();
+/// The calling thread's context: the main one, or the ThreadContext that the thread has entered.
 fz_context* Context();
+
+/// A context for another thread, which shares the main one's store, glyphs, fonts and memory ceiling. Make it on
+/// the main thread; the thread that enters it must also destroy it, and drop what it made with it first.
+///
+/// What such a thread touches must be its own or immutable, as a display list is: a document is neither.
+class ThreadContext {
+public:
+    /// Throws when there is no memory for it.
+    ThreadContext();
+    ~ThreadContext();
+    ThreadContext(const ThreadContext&) = delete;
+    ThreadContext& operator=(const ThreadContext&) = delete;
+
+    /// From here on, Context() and Call answer it on the calling thread.
+    void Enter();
+
+private:
+    fz_context* m_context;
+};
 
 /// Runs `body(Context())` and answers its result. What MuPDF throws becomes an Error with this code, or
 /// with NoMemory. A jump out of the body runs no destructors, so its locals must have none: let it answer

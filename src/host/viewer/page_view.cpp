@@ -5,7 +5,9 @@
 #include "host/viewer/guard.h"
 #include "host/viewer/viewer.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -35,9 +37,17 @@ QColor Backdrop(const QPalette& palette)
     return palette.color(QPalette::Window).darker(kDarkerPercent);
 }
 
+/// A repaint goes to the window's backing store; a grab or a print, which wants the whole picture, elsewhere.
+bool IsForScreen(const QPainter& painter, const QWidget& widget)
+{
+    QBackingStore* const store = widget.backingStore();
+    return store != nullptr && painter.paintEngine() != nullptr
+           && painter.paintEngine()->paintDevice() == store->paintDevice();
+}
+
 } // namespace
 
-PageView::PageView(Document& document, PageViewRef ref) : m_ref(ref), m_page(document)
+PageView::PageView(Document& document, PageViewRef ref) : m_ref(ref), m_page(document, [this] { viewport()->update(); })
 {
     setFrameShape(QFrame::NoFrame);
     setAccessibleName(tr("Page"));
@@ -45,6 +55,9 @@ PageView::PageView(Document& document, PageViewRef ref) : m_ref(ref), m_page(doc
 
     m_catchUpTimer.setSingleShot(true);
     connect(&document, &Document::Changed, &m_catchUpTimer, qOverload<>(&QTimer::start));
+    // What the page was recorded from may be about to go.
+    connect(&document, &Document::Changed, this, [this] { m_page.Forget(); });
+    connect(&document, &Document::Closing, this, [this] { m_page.Forget(); });
     connect(&m_catchUpTimer, &QTimer::timeout, this, &PageView::CatchUp);
     LayOut();
 }
@@ -258,8 +271,9 @@ void PageView::LayOut()
 void PageView::PaintPage(QPainter& painter)
 {
     const QRect page = m_layout.PageRect();
+    const auto wait = IsForScreen(painter, *viewport()) ? ShownPage::Wait::No : ShownPage::Wait::Yes;
     m_page.Paint(painter, page.topLeft() - Origin(), m_layout.Zoom(), (page & Aperture()).translated(-page.topLeft()),
-                 Viewer::Current().drawingTimeLimit);
+                 Viewer::Current().drawingTimeLimit, wait);
 }
 
 void PageView::PaintProblem(QPainter& painter)
