@@ -31,6 +31,8 @@ public:
     Page& GetPage();
     /// What the view says in place of the page; empty when all is well.
     QString Problem();
+    /// A picture for the screen is being drawn; the last one is shown meanwhile.
+    bool IsDrawing() const { return m_page.IsDrawing(); }
 
     const PageLayout& Layout();
     /// Without a zoom the page fits the window, whatever size either takes.

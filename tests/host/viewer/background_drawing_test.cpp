@@ -1,0 +1,119 @@
+#include "viewer_test.h"
+
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+/// Half transparent white layers over all of the page but kSquare: recording them takes little, drawing them long.
+constexpr int kLayers = 1000;
+
+class BackgroundDrawing : public ViewerTest {
+protected:
+    /// The first picture is there.
+    DocRef OpenSlowPage()
+    {
+        PdfBuilder pdf;
+        const QByteArray layer = "0 0 612 792 re 100 200 100 100 re f*\n";
+        pdf.AddPage("1 0 0 rg 100 200 100 100 re f 1 g /Half gs " + layer.repeated(kLayers),
+                    "/Resources << /ExtGState << /Half << /ca 0.5 >> >> >>");
+        pdf.AddPage("0 0 1 rg 100 200 100 100 re f");
+        const DocRef doc = bench.OpenBytes(pdf.Build());
+        bench.PageWindow().grab();
+        return doc;
+    }
+
+    /// Zooms in, and lets the window paint itself as it would on screen.
+    void ZoomIn()
+    {
+        Pages().ZoomIn();
+        Pages().viewport()->repaint();
+    }
+
+    /// What the window has painted on screen, which a grab would wait for.
+    QRgb OnScreen(int x, int y)
+    {
+        const QPoint point = Pages().viewport()->mapTo(&Window(), QPoint(x, y) - Pages().Origin());
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(Window().winId()).toImage();
+        return screen.pixel(point * screen.devicePixelRatio());
+    }
+
+    void WaitForThePicture()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Pages().IsDrawing(); }, 60'000));
+        QApplication::processEvents(); // It shows the picture.
+    }
+};
+
+TEST_F(BackgroundDrawing, WindowAnswersWhileThePageDrawsAndThePictureComesAfter)
+{
+    OpenSlowPage();
+    std::vector<std::string> order;
+    const auto note = [&](const char* what) {
+        return [&order, what] { order.emplace_back(what); };
+    };
+    ZoomIn();
+    ASSERT_TRUE(Pages().IsDrawing());
+    QTimer::singleShot(0, note("timer"));
+    QMetaObject::invokeMethod(qApp, note("posted"), Qt::QueuedConnection);
+    while (Pages().IsDrawing())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    order.emplace_back("picture");
+    QApplication::processEvents();
+    EXPECT_THAT(order, testing::ElementsAre("timer", "posted", "picture"));
+
+    const DeviceRect square = AcroView::RectToDevice(bench.PageView(), kSquare);
+    EXPECT_EQ(OnScreen(square.left, square.top), kRed);
+    EXPECT_EQ(OnScreen(square.left - 1, square.top - 1), kWhite);
+    EXPECT_EQ(Pages().Problem(), QString());
+}
+
+TEST_F(BackgroundDrawing, LastPictureIsShownScaledUntilTheNewOneIsThere)
+{
+    OpenSlowPage();
+    const PageViewRef view = bench.PageView();
+    const DeviceRect before = AcroView::RectToDevice(view, kSquare);
+    ZoomIn();
+    const DeviceRect after = AcroView::RectToDevice(view, kSquare);
+    ASSERT_GT(after.right - after.left, before.right - before.left);
+    ASSERT_TRUE(Pages().IsDrawing());
+
+    // Scaled, the edges are blurred, but not the middle nor what lies well apart.
+    EXPECT_EQ(OnScreen((after.left + after.right) / 2, (after.top + after.bottom) / 2), kRed);
+    EXPECT_EQ(OnScreen(after.left + 2, after.top + 2), kRed);
+    EXPECT_EQ(OnScreen(after.right + 4, after.bottom + 4), kWhite);
+    EXPECT_EQ(OnScreen(after.left - 4, after.top - 4), kWhite);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the window answers";
+
+    WaitForThePicture();
+    EXPECT_EQ(OnScreen(after.left, after.top), kRed);
+    EXPECT_EQ(OnScreen(after.left - 1, after.top - 1), kWhite);
+}
+
+TEST_F(BackgroundDrawing, DrawingStopsSafelyWhateverGoesAwayMeanwhile)
+{
+    const std::pair<const char*, std::function<void(DocRef)>> moves[] = {
+        {"zoom", [&](DocRef) { ZoomIn(); }},
+        {"page", [&](DocRef) { AcroView::GoToPage(bench.PageView(), 1); }},
+        {"refresh", [&](DocRef) { PDModel::NotifyContentsChanged(AcroView::PageOf(bench.PageView())); }},
+        {"close", [&](DocRef doc) { bench.Close(doc); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        const DocRef doc = OpenSlowPage();
+        ZoomIn();
+        ASSERT_TRUE(Pages().IsDrawing());
+        move(doc);
+        QApplication::processEvents();
+        if (Tabs().Find(doc) != nullptr) {
+            Pages().viewport()->repaint();
+            WaitForThePicture();
+            EXPECT_EQ(Pages().Problem(), QString());
+            bench.Close(doc);
+        }
+    }
+    EXPECT_EQ(Tabs().count(), 0) << "each document closes";
+}
+
+} // namespace
