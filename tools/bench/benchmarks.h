@@ -16,6 +16,7 @@ double MeasureHoverMemory(Documents& documents);
 double MeasureSearch(Documents& documents);
 double MeasureSearchMemory(Documents& documents);
 double MeasureDeepPages(Documents& documents);
+double MeasureZoom(Documents& documents);
 
 // The children's work. Each answers an exit status.
 

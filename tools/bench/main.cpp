@@ -52,6 +52,9 @@ constexpr Benchmark kBenchmarks[] = {
     // A click on the page of a tree of 4,000 nested /Pages nodes, against the same with 1,000: a cost in proportion
     // to the depth gives 4.
     {"deep-pages", 5, &MeasureDeepPages},
+    // A zoom on a page whose content takes seconds to run, until its picture is shown, against the first drawing
+    // of that page: the content runs once.
+    {"zoom", 0.2, &MeasureZoom},
 };
 
 /// False when the ratio is over its bound.

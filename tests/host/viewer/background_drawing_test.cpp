@@ -50,9 +50,7 @@ TEST_F(BackgroundDrawing, WindowAnswersWhileThePageDrawsAndThePictureComesAfter)
 {
     OpenSlowPage();
     std::vector<std::string> order;
-    const auto note = [&](const char* what) {
-        return [&order, what] { order.emplace_back(what); };
-    };
+    const auto note = [&](const char* what) { return [&order, what] { order.emplace_back(what); }; };
     ZoomIn();
     ASSERT_TRUE(Pages().IsDrawing());
     QTimer::singleShot(0, note("timer"));
