@@ -36,16 +36,23 @@ QImage DisplayList::Draw(double scale, const QRect& pixels, std::chrono::millise
 
     Deadline deadline(timeLimit, cookie);
     const auto factor = static_cast<float>(scale);
-    Call([&](fz_context* ctx) {
-        fz_run_display_list(ctx, m_list.get(), device.get(), fz_scale(factor, factor), fz_rect_from_irect(area),
-                            &cookie);
-        // Closing ends the groups that are still open, and only then does their content show.
-        fz_close_device(ctx, device.get());
-    });
+    std::optional<Error> failure;
+    try {
+        Call([&](fz_context* ctx) {
+            fz_run_display_list(ctx, m_list.get(), device.get(), fz_scale(factor, factor), fz_rect_from_irect(area),
+                                &cookie);
+            fz_close_device(ctx, device.get());
+        });
+    } catch (const Error& error) {
+        failure = error;
+    }
+    // A drawing that was stopped leaves groups open, which closing the device complains of.
     if (deadline.End())
         throw DrawingStopped(timeLimit);
     if (IsAborted(cookie))
         return {};
+    if (failure)
+        throw Error(*failure);
     return image;
 }
 

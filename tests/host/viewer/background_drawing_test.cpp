@@ -9,6 +9,8 @@ namespace {
 /// Half transparent white layers over all of the page but kSquare: recording them takes little, drawing them long.
 constexpr int kLayers = 1000;
 
+using namespace std::chrono_literals;
+
 class BackgroundDrawing : public ViewerTest {
 protected:
     /// The first picture is there.
@@ -87,6 +89,18 @@ TEST_F(BackgroundDrawing, LastPictureIsShownScaledUntilTheNewOneIsThere)
     WaitForThePicture();
     EXPECT_EQ(OnScreen(after.left, after.top), kRed);
     EXPECT_EQ(OnScreen(after.left - 1, after.top - 1), kWhite);
+}
+
+TEST_F(BackgroundDrawing, DrawingStoppedAtTheLimitIsToldAndNotTriedAgain)
+{
+    // Far longer than recording the layers takes, and far shorter than drawing them.
+    bench.GetViewer().drawingTimeLimit = 100ms;
+    OpenSlowPage();
+    const std::string stopped = "Drawing was stopped after 0.1 seconds.";
+    EXPECT_THAT(Pages().Problem().toStdString(), testing::HasSubstr(stopped));
+    ZoomIn();
+    EXPECT_FALSE(Pages().IsDrawing());
+    EXPECT_THAT(Pages().Problem().toStdString(), testing::HasSubstr(stopped));
 }
 
 TEST_F(BackgroundDrawing, DrawingStopsSafelyWhateverGoesAwayMeanwhile)
