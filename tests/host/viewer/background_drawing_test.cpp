@@ -1,13 +1,15 @@
 #include "viewer_test.h"
 
-#include <QScreen>
+#include <QBackingStore>
 #include <QTest>
 #include <QTimer>
+
+#include <stdexcept>
 
 namespace {
 
 /// Half transparent white layers over all of the page but kSquare: recording them takes little, drawing them long.
-constexpr int kLayers = 1000;
+constexpr int kLayers = 500;
 
 using namespace std::chrono_literals;
 
@@ -33,12 +35,14 @@ protected:
         Pages().viewport()->repaint();
     }
 
-    /// What the window has painted on screen, which a grab would wait for.
+    /// What the window has painted for the screen, which a grab would wait for.
     QRgb OnScreen(int x, int y)
     {
         const QPoint point = Pages().viewport()->mapTo(&Window(), QPoint(x, y) - Pages().Origin());
-        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(Window().winId()).toImage();
-        return screen.pixel(point * screen.devicePixelRatio());
+        const auto* const screen = dynamic_cast<QImage*>(Window().backingStore()->paintDevice());
+        if (screen == nullptr)
+            throw std::logic_error("The window is not painted into an image");
+        return screen->pixel(point * screen->devicePixelRatio());
     }
 
     void WaitForThePicture()
