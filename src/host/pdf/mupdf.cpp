@@ -140,6 +140,18 @@ void ThreadContext::Enter()
     t_context = m_context;
 }
 
+// The very mutex that MuPDF takes. fz_lock would not link in a build with assertions: it checks the order of locks
+// through functions that the library leaves out.
+FreeTypeLock::FreeTypeLock()
+{
+    Lock(nullptr, FZ_LOCK_FREETYPE);
+}
+
+FreeTypeLock::~FreeTypeLock()
+{
+    Unlock(nullptr, FZ_LOCK_FREETYPE);
+}
+
 void detail::CallGuarded(void (*run)(fz_context*, void*), void* body, ErrorCode code)
 {
     fz_context* ctx = Context();

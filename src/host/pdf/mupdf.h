@@ -35,6 +35,15 @@ private:
     fz_context* m_context;
 };
 
+/// Holds MuPDF's lock on FreeType while it lives: a face that MuPDF loaded may be drawing on another thread.
+class FreeTypeLock {
+public:
+    FreeTypeLock();
+    ~FreeTypeLock();
+    FreeTypeLock(const FreeTypeLock&) = delete;
+    FreeTypeLock& operator=(const FreeTypeLock&) = delete;
+};
+
 /// Runs `body(Context())` and answers its result. What MuPDF throws becomes an Error with this code, or
 /// with NoMemory. A jump out of the body runs no destructors, so its locals must have none: let it answer
 /// a plain pointer, or fill an owner that lives outside.
