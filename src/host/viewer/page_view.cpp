@@ -22,6 +22,7 @@ constexpr auto kZoomSteps =
 constexpr double kSmallestZoomChange = 1.02;
 constexpr int kScrollStep = 32;
 constexpr int kProblemMargin = 40;
+constexpr std::chrono::milliseconds kDrawingNoteDelay{300};
 
 void SetExtent(QScrollBar& bar, int canvas, int window)
 {
@@ -59,6 +60,12 @@ PageView::PageView(Document& document, PageViewRef ref) : m_ref(ref), m_page(doc
     connect(&document, &Document::Changed, this, [this] { m_page.Forget(); });
     connect(&document, &Document::Closing, this, [this] { m_page.Forget(); });
     connect(&m_catchUpTimer, &QTimer::timeout, this, &PageView::CatchUp);
+    m_drawingNoteTimer.setSingleShot(true);
+    m_drawingNoteTimer.setInterval(kDrawingNoteDelay);
+    connect(&m_drawingNoteTimer, &QTimer::timeout, this, [this] {
+        m_isDrawingNoteDue = true;
+        viewport()->update();
+    });
     LayOut();
 }
 
@@ -226,6 +233,7 @@ void PageView::paintEvent(QPaintEvent* event)
         painter->fillRect(event->rect(), Backdrop(palette()));
         if (m_page.Exists())
             PaintPage(*painter);
+        NoteDrawing(*painter);
         if (!m_page.Problem().isEmpty())
             PaintProblem(*painter);
         if (m_page.Exists())
@@ -274,6 +282,20 @@ void PageView::PaintPage(QPainter& painter)
     const auto wait = IsForScreen(painter, *viewport()) ? ShownPage::Wait::No : ShownPage::Wait::Yes;
     m_page.Paint(painter, page.topLeft() - Origin(), m_layout.Zoom(), (page & Aperture()).translated(-page.topLeft()),
                  Viewer::Current().drawingTimeLimit, wait);
+}
+
+void PageView::NoteDrawing(QPainter& painter)
+{
+    if (!m_page.ShowsNothingYet()) {
+        m_drawingNoteTimer.stop();
+        m_isDrawingNoteDue = false;
+    } else if (m_isDrawingNoteDue) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(m_layout.PageRect().translated(-Origin()) & viewport()->rect(), Qt::AlignCenter,
+                         tr("Drawing the page\u2026"));
+    } else if (!m_drawingNoteTimer.isActive()) {
+        m_drawingNoteTimer.start();
+    }
 }
 
 void PageView::PaintProblem(QPainter& painter)

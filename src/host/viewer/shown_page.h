@@ -38,6 +38,8 @@ public:
     QString Problem() const;
     /// A picture is being drawn for the screen.
     bool IsDrawing() const { return m_drawing != nullptr; }
+    /// A picture is being drawn, and there is none of the page to show meanwhile.
+    bool ShowsNothingYet() const { return m_drawing != nullptr && m_picture.image.isNull(); }
 
     PageLayout LayOut(std::optional<double> zoom, QSize window) const;
 
