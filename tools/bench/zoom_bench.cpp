@@ -21,6 +21,13 @@ public:
 
     host::PageView& Pages() { return bench.GetViewer().Window().Tabs().Active()->Pages(); }
 
+    /// In or out by a step, and the repaint for the screen that follows.
+    void Zoom(bool in)
+    {
+        in ? Pages().ZoomIn() : Pages().ZoomOut();
+        Pages().viewport()->repaint();
+    }
+
     /// Paints the window as the screen would have it, and waits until the picture at its zoom is there and shown.
     void PaintUntilDrawn()
     {
@@ -45,14 +52,16 @@ double MeasureZoom(Documents& documents)
 
     std::vector<double> zooms;
     std::vector<double> holds;
+    zooms.reserve(kZooms);
+    holds.reserve(kZooms);
     for (int zoom = 0; zoom < kZooms; ++zoom) {
-        zooms.push_back(TimeOf([&] {
-                            holds.push_back(TimeOf([&] {
-                                                zoom % 2 == 0 ? session.Pages().ZoomIn() : session.Pages().ZoomOut();
-                                                session.Pages().viewport()->repaint();
-                                            }).count());
-                            session.PaintUntilDrawn();
-                        }).count());
+        Seconds hold{};
+        const Seconds whole = TimeOf([&] {
+            hold = TimeOf([&] { session.Zoom(zoom % 2 == 0); });
+            session.PaintUntilDrawn();
+        });
+        zooms.push_back(whole.count());
+        holds.push_back(hold.count());
     }
     Detail("zoom", "seconds for the first drawing", first.count());
     Detail("zoom", "seconds for a zoom until its picture is shown", Median(zooms));
