@@ -105,14 +105,14 @@ bool RunJumping(void (*run)(fz_context*, void*), fz_context* ctx, void* body, st
     return true;
 }
 
-} // namespace
-
 fz_context* MainContext()
 {
     // Never dropped: objects with static lifetime may hold on to things of MuPDF's.
     static fz_context* const context = NewContext();
     return context;
 }
+
+} // namespace
 
 fz_context* Context()
 {

@@ -11,9 +11,8 @@
 
 namespace host {
 
-/// The process's context for the main thread. It prints nothing, and its memory has a ceiling.
-fz_context* MainContext();
-/// The calling thread's context: the main one, or the ThreadContext that the thread has entered.
+/// The calling thread's context. The main thread's prints nothing, and its memory has a ceiling; another thread has
+/// the ThreadContext that it entered.
 fz_context* Context();
 
 /// A context for another thread, which shares the main one's store, glyphs, fonts and memory ceiling. Make it on
