@@ -22,7 +22,6 @@ constexpr auto kZoomSteps =
 constexpr double kSmallestZoomChange = 1.02;
 constexpr int kScrollStep = 32;
 constexpr int kProblemMargin = 40;
-constexpr std::chrono::milliseconds kDrawingNoteDelay{300};
 
 void SetExtent(QScrollBar& bar, int canvas, int window)
 {
@@ -61,7 +60,6 @@ PageView::PageView(Document& document, PageViewRef ref) : m_ref(ref), m_page(doc
     connect(&document, &Document::Closing, this, [this] { m_page.Forget(); });
     connect(&m_catchUpTimer, &QTimer::timeout, this, &PageView::CatchUp);
     m_drawingNoteTimer.setSingleShot(true);
-    m_drawingNoteTimer.setInterval(kDrawingNoteDelay);
     connect(&m_drawingNoteTimer, &QTimer::timeout, this, [this] {
         m_isDrawingNoteDue = true;
         viewport()->update();
@@ -294,7 +292,7 @@ void PageView::NoteDrawing(QPainter& painter)
         painter.drawText(m_layout.PageRect().translated(-Origin()) & viewport()->rect(), Qt::AlignCenter,
                          tr("Drawing the page\u2026"));
     } else if (!m_drawingNoteTimer.isActive()) {
-        m_drawingNoteTimer.start();
+        m_drawingNoteTimer.start(Viewer::Current().drawingNoteDelay);
     }
 }
 

@@ -15,8 +15,8 @@ using namespace std::chrono_literals;
 
 class BackgroundDrawing : public ViewerTest {
 protected:
-    /// The first picture is there.
-    DocRef OpenSlowPage()
+    /// The first picture is there, unless it is to be drawn as for the screen.
+    DocRef OpenSlowPage(bool waitForThePicture = true)
     {
         PdfBuilder pdf;
         const QByteArray layer = "0 0 612 792 re 100 200 100 100 re f*\n";
@@ -24,7 +24,10 @@ protected:
                     "/Resources << /ExtGState << /Half << /ca 0.5 >> >> >>");
         pdf.AddPage("0 0 1 rg 100 200 100 100 re f");
         const DocRef doc = bench.OpenBytes(pdf.Build());
-        bench.PageWindow().grab();
+        if (waitForThePicture)
+            bench.PageWindow().grab();
+        else
+            Pages().viewport()->repaint();
         return doc;
     }
 
@@ -43,6 +46,20 @@ protected:
         if (screen == nullptr)
             throw std::logic_error("The window is not painted into an image");
         return screen->pixel(point * screen->devicePixelRatio());
+    }
+
+    /// Anything but paper across the middle of the page.
+    bool IsMiddleInked()
+    {
+        constexpr int kReach = 60;
+        const QPoint middle = Pages().Layout().PageRect().center();
+        for (int x = middle.x() - kReach; x <= middle.x() + kReach; ++x) {
+            for (int y = middle.y() - kReach / 4; y <= middle.y() + kReach / 4; ++y) {
+                if (OnScreen(x, y) != kWhite)
+                    return true;
+            }
+        }
+        return false;
     }
 
     void WaitForThePicture()
@@ -93,6 +110,16 @@ TEST_F(BackgroundDrawing, LastPictureIsShownScaledUntilTheNewOneIsThere)
     WaitForThePicture();
     EXPECT_EQ(OnScreen(after.left, after.top), kRed);
     EXPECT_EQ(OnScreen(after.left - 1, after.top - 1), kWhite);
+}
+
+TEST_F(BackgroundDrawing, BlankPageSaysThatItIsBeingDrawn)
+{
+    bench.GetViewer().drawingNoteDelay = 0ms;
+    OpenSlowPage(false);
+    ASSERT_TRUE(Pages().IsDrawing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsMiddleInked(); }));
+    WaitForThePicture();
+    EXPECT_FALSE(IsMiddleInked()) << "the page is blank there";
 }
 
 TEST_F(BackgroundDrawing, DrawingStoppedAtTheLimitIsToldAndNotTriedAgain)
