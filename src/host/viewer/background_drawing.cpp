@@ -20,10 +20,13 @@ QThreadPool& Pool()
 } // namespace
 
 BackgroundDrawing::BackgroundDrawing(const DisplayList& page, double scale, const QRect& pixels,
-                                     std::chrono::milliseconds timeLimit)
+                                     std::chrono::milliseconds timeLimit, const QObject& receiver,
+                                     const std::function<void()>& finished)
     : m_page(page), m_scale(scale), m_pixels(pixels), m_timeLimit(timeLimit),
       m_context(std::make_unique<ThreadContext>()), m_runnable(QRunnable::create([this] { Run(); }))
 {
+    // Before the start, since the drawing may end at once.
+    connect(this, &BackgroundDrawing::Finished, &receiver, finished, Qt::QueuedConnection);
     m_runnable->setAutoDelete(false);
     Pool().start(m_runnable.get());
 }
@@ -33,11 +36,6 @@ BackgroundDrawing::~BackgroundDrawing()
     Abort(m_cookie);
     if (!Pool().tryTake(m_runnable.get()))
         m_ended.wait();
-}
-
-bool BackgroundDrawing::IsDone() const
-{
-    return m_ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 BackgroundDrawing::Result& BackgroundDrawing::Wait()

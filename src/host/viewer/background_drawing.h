@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -30,8 +31,10 @@ public:
         bool stopped = false;
     };
 
-    /// The recording must outlive this object. Throws when there is no memory for a thread's context.
-    BackgroundDrawing(const DisplayList& page, double scale, const QRect& pixels, std::chrono::milliseconds timeLimit);
+    /// The recording must outlive this object. `finished` is called through the event loop of `receiver`'s thread,
+    /// also for a drawing that was waited for meanwhile. Throws when there is no memory for a thread's context.
+    BackgroundDrawing(const DisplayList& page, double scale, const QRect& pixels, std::chrono::milliseconds timeLimit,
+                      const QObject& receiver, const std::function<void()>& finished);
     /// Stops the drawing, and waits until its thread has let go of the recording.
     ~BackgroundDrawing() override;
     BackgroundDrawing(const BackgroundDrawing&) = delete;
@@ -39,12 +42,11 @@ public:
 
     double Scale() const { return m_scale; }
     const QRect& Pixels() const { return m_pixels; }
-    bool IsDone() const;
     /// Waits for the drawing to end.
     Result& Wait();
 
 Q_SIGNALS:
-    /// The drawing has ended, or is about to: a queued connection sees IsDone().
+    /// The drawing has ended, or is about to: Wait() no longer waits for the drawing.
     void Finished();
 
 private:

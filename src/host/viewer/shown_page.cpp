@@ -122,22 +122,18 @@ void ShownPage::StartDrawing(double scale, const QRect& pixels, std::chrono::mil
     // That failure was at another scale.
     if (m_picture.error)
         m_picture = {};
-    const std::optional<Error> error =
-        Attempt([&] { m_drawing = std::make_unique<BackgroundDrawing>(*m_recording, scale, pixels, timeLimit); });
-    if (error) {
+    const auto arrived = [this, number = ++m_drawingNumber] {
+        // The call may be late, for a drawing that was waited for or stopped meanwhile.
+        if (m_drawing && number == m_drawingNumber) {
+            TakeDrawing();
+            m_pictureArrived();
+        }
+    };
+    const std::optional<Error> error = Attempt([&] {
+        m_drawing = std::make_unique<BackgroundDrawing>(*m_recording, scale, pixels, timeLimit, *this, arrived);
+    });
+    if (error)
         m_picture = {scale, pixels, {}, error};
-        return;
-    }
-    connect(
-        m_drawing.get(), &BackgroundDrawing::Finished, this,
-        [this] {
-            // The signal may be late, for a drawing that was taken meanwhile.
-            if (m_drawing && m_drawing->IsDone()) {
-                TakeDrawing();
-                m_pictureArrived();
-            }
-        },
-        Qt::QueuedConnection);
 }
 
 /// Waits for the drawing under way, if it is not done.

@@ -78,6 +78,8 @@ private:
     Picture m_picture;
     /// By page index, since the revision above. Drawing such a page again would only take as long once more.
     std::map<int, Error> m_stopped;
+    /// Tells the drawing under way from those before.
+    std::uint64_t m_drawingNumber = 0;
     /// Last: it holds on to the recording until it is gone.
     std::unique_ptr<BackgroundDrawing> m_drawing;
 };
