@@ -9,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <utility>
 
 namespace host {
 namespace {
@@ -61,14 +62,27 @@ std::array<std::mutex, FZ_LOCK_MAX>& Locks()
     return *locks;
 }
 
+/// While there is none, the main thread is MuPDF's only user, and needs no locks: they would cost content that saves
+/// and restores its state millions of times half of its time. One is made on the main thread, outside any call
+/// into MuPDF, so that no lock is left out at the moment that they begin to count.
+std::atomic<int> g_threadContexts = 0;
+/// Which locks this thread took.
+thread_local std::array<bool, FZ_LOCK_MAX> t_holds{};
+
 void Lock(void*, int lock)
 {
-    Locks()[static_cast<std::size_t>(lock)].lock();
+    if (g_threadContexts.load(std::memory_order_acquire) == 0)
+        return;
+    const auto index = static_cast<std::size_t>(lock);
+    Locks()[index].lock();
+    t_holds[index] = true;
 }
 
 void Unlock(void*, int lock)
 {
-    Locks()[static_cast<std::size_t>(lock)].unlock();
+    const auto index = static_cast<std::size_t>(lock);
+    if (std::exchange(t_holds[index], false))
+        Locks()[index].unlock();
 }
 
 /// The locks let other threads draw with contexts cloned from this one: they share its store, its glyphs and
@@ -119,10 +133,14 @@ fz_context* Context()
     return t_context != nullptr ? t_context : MainContext();
 }
 
-ThreadContext::ThreadContext() : m_context(fz_clone_context(MainContext()))
+ThreadContext::ThreadContext()
 {
-    if (m_context == nullptr)
+    ++g_threadContexts;
+    m_context = fz_clone_context(MainContext());
+    if (m_context == nullptr) {
+        --g_threadContexts;
         throw ErrorOfCode(ErrorCode::NoMemory);
+    }
     // The main thread's reports would be mixed up with these.
     fz_set_error_callback(m_context, nullptr, nullptr);
     fz_set_warning_callback(m_context, nullptr, nullptr);
@@ -133,6 +151,7 @@ ThreadContext::~ThreadContext()
     if (t_context == m_context)
         t_context = nullptr;
     fz_drop_context(m_context);
+    g_threadContexts.fetch_sub(1, std::memory_order_release);
 }
 
 void ThreadContext::Enter()
