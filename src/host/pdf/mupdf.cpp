@@ -126,6 +126,18 @@ fz_context* MainContext()
     return context;
 }
 
+/// Counted first, so that cloning takes the locks.
+fz_context* CloneForThread()
+{
+    ++g_threadContexts;
+    fz_context* const clone = fz_clone_context(MainContext());
+    if (clone == nullptr) {
+        --g_threadContexts;
+        throw ErrorOfCode(ErrorCode::NoMemory);
+    }
+    return clone;
+}
+
 } // namespace
 
 fz_context* Context()
@@ -133,14 +145,8 @@ fz_context* Context()
     return t_context != nullptr ? t_context : MainContext();
 }
 
-ThreadContext::ThreadContext()
+ThreadContext::ThreadContext() : m_context(CloneForThread())
 {
-    ++g_threadContexts;
-    m_context = fz_clone_context(MainContext());
-    if (m_context == nullptr) {
-        --g_threadContexts;
-        throw ErrorOfCode(ErrorCode::NoMemory);
-    }
     // The main thread's reports would be mixed up with these.
     fz_set_error_callback(m_context, nullptr, nullptr);
     fz_set_warning_callback(m_context, nullptr, nullptr);

@@ -31,7 +31,7 @@ public:
     void Enter();
 
 private:
-    fz_context* m_context = nullptr;
+    fz_context* m_context;
 };
 
 /// Holds MuPDF's lock on FreeType while it lives: a face that MuPDF loaded may be drawing on another thread.
