@@ -16,8 +16,7 @@ double MeasureHoverMemory(Documents& documents);
 double MeasureSearch(Documents& documents);
 double MeasureSearchMemory(Documents& documents);
 double MeasureDeepPages(Documents& documents);
-/// Its bound, which its file gives with the reason for it.
-double DeepPagesBound();
+double MeasureZoom(Documents& documents);
 
 // The children's work. Each answers an exit status.
 

@@ -39,15 +39,6 @@ Seconds ClickTime(Documents& documents, Fixture fixture)
 
 } // namespace
 
-double DeepPagesBound()
-{
-    // The finders take time in proportion to the depth, which gives 4. The rest is the tree widget's layout of a
-    // chain of expanded rows, which costs time in the rows times the depth: QTreeWidget, which the design keeps,
-    // cannot lay such a chain out in linear time. A return to time in the square of the depth gives 16, which 8
-    // still fails.
-    return 8;
-}
-
 double MeasureDeepPages(Documents& documents)
 {
     const Seconds shallow = ClickTime(documents, Fixture::NestedPages);

@@ -17,6 +17,10 @@ constexpr int kCrowdedElements = 100'000;
 constexpr double kPageWidth = 612;
 constexpr double kPageHeight = 792;
 
+constexpr int kSlowPageSaves = 1 << 22; ///< In each copy of the stream: 16 MiB when decoded.
+constexpr int kSlowPageCopies = 8;
+constexpr int kSlowPageLines = 20'000;
+
 constexpr int kWebObjects = 60'000;
 constexpr int kWebStreams = 2'000;
 constexpr int kWebStreamBytes = 10'000; ///< Decoded; 20 MB in all.
@@ -189,6 +193,30 @@ QByteArray Web()
     return pdf.Build();
 }
 
+/// Many short thin lines, as on a map, after as many `q Q` as the content of a large drawing runs through.
+QByteArray SlowPage()
+{
+    constexpr double kLineLength = 12;
+    PdfBuilder pdf;
+    const QByteArray saves = QByteArray("q Q\n").repeated(kSlowPageSaves);
+    const QByteArray copy = Ref(pdf.AddStream("/Filter /FlateDecode", Deflate(saves))) + ' ';
+    std::minstd_rand random(kSlowPageLines);
+    std::uniform_real_distribution<double> x(0, kPageWidth);
+    std::uniform_real_distribution<double> y(0, kPageHeight);
+    std::uniform_real_distribution<double> step(-kLineLength, kLineLength);
+    QByteArray lines = "0.5 w 0 0 0.6 RG ";
+    for (int line = 0; line < kSlowPageLines; ++line) {
+        const double startX = x(random);
+        const double startY = y(random);
+        lines += QByteArray::number(startX, 'f', 1) + ' ' + QByteArray::number(startY, 'f', 1) + " m "
+                 + QByteArray::number(startX + step(random), 'f', 1) + ' '
+                 + QByteArray::number(startY + step(random), 'f', 1) + " l S\n";
+    }
+    const QByteArray drawing = Ref(pdf.AddStream("/Filter /FlateDecode", Deflate(lines)));
+    pdf.AddPage({}, "/Contents [" + copy.repeated(kSlowPageCopies) + drawing + ']');
+    return pdf.Build();
+}
+
 QByteArray NestedPages(int levels)
 {
     PdfBuilder pdf;
@@ -208,6 +236,7 @@ QByteArray Build(Fixture fixture)
     case Fixture::Web: return Web();
     case Fixture::NestedPages: return NestedPages(kNestedPageLevels);
     case Fixture::DeeplyNestedPages: return NestedPages(kDeeplyNestedPageLevels);
+    case Fixture::SlowPage: return SlowPage();
     }
     throw std::logic_error("No such fixture");
 }

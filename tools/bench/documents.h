@@ -16,6 +16,7 @@ enum class Fixture {
     Web, ///< 60,000 objects linked to each other, with 20 MB of compressed stream data.
     NestedPages, ///< One page below kNestedPageLevels /Pages nodes, each the only kid of the one before.
     DeeplyNestedPages, ///< The same with kDeeplyNestedPageLevels.
+    SlowPage, ///< One page of a drawing whose content takes seconds to run, most of it in saves and restores.
 };
 
 inline constexpr int kContainerSize = 100'000;

@@ -49,9 +49,14 @@ const Benchmark kBenchmarks[] = {
     {"search", 2, &MeasureSearch},
     // The growth of the peak of memory in both.
     {"search-memory", 2, &MeasureSearchMemory},
-    // A click on the page of a tree of 4,000 nested /Pages nodes, against the same with 1,000. Its file gives the
-    // reason for the bound.
-    {"deep-pages", DeepPagesBound(), &MeasureDeepPages},
+    // A click on the page of a tree of 4,000 nested /Pages nodes, against the same with 1,000. The finders take time
+    // in proportion to the depth, which gives 4. The rest is the tree widget's layout of a chain of expanded rows,
+    // which costs time in the rows times the depth: QTreeWidget, which the design keeps, cannot lay such a chain out
+    // in linear time. A return to time in the square of the depth gives 16, which 8 still fails.
+    {"deep-pages", 8, &MeasureDeepPages},
+    // A zoom on a page whose content takes seconds to run, until its picture is shown, against the first drawing
+    // of that page: the content runs once.
+    {"zoom", 0.2, &MeasureZoom},
 };
 
 /// False when the ratio is over its bound.

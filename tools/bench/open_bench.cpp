@@ -17,7 +17,7 @@ namespace {
 constexpr int kRuns = 11; // A start takes little time, and varies much.
 constexpr const char* kModuleName = "PDFVellumKit.api";
 
-/// Waits for the page view to have painted its page, and then ends the event loop.
+/// Waits for the page view to have painted its page, drawn off the window's thread, and then ends the event loop.
 class FirstPaintWatch : public QObject {
 public:
     FirstPaintWatch() { qApp->installEventFilter(this); }
@@ -45,7 +45,7 @@ private:
         if (!view->Problem().isEmpty()) {
             std::fprintf(stderr, "The page was not painted: %s\n", qPrintable(view->Problem()));
             QCoreApplication::exit(EXIT_FAILURE);
-        } else if (view->HasPage()) {
+        } else if (view->HasPage() && !view->IsDrawing()) {
             std::puts("painted");
             std::fflush(stdout);
             QCoreApplication::exit(EXIT_SUCCESS);

@@ -61,6 +61,7 @@ char32_t UnicodeOfLetter(const std::string& letter)
 std::string NameOfGlyph(FT_Face face, unsigned glyph)
 {
     std::array<char, 128> name{};
+    const FreeTypeLock lock; // A TrueType face reads its names when first asked.
     if (glyph == 0 || FT_Get_Glyph_Name(face, glyph, name.data(), name.size()) != 0 || name.data() == kNoGlyph)
         return {};
     return name.data();

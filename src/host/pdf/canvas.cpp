@@ -3,9 +3,6 @@
 #include "host/pdf/document.h"
 #include "host/pdf/object_store.h"
 
-#include <atomic>
-#include <condition_variable>
-
 // MuPDF looks at its cookie only between operators, so a few kilobytes that decode to terabytes of blanks
 // would hold it for ever. The linker (--wrap) sends its interpreter here to open each content stream.
 extern "C" fz_stream* __real_pdf_open_contents_stream(fz_context*, pdf_document*, pdf_obj*);
@@ -23,23 +20,8 @@ extern "C" fz_stream* __wrap_pdf_open_contents_stream(fz_context* ctx, pdf_docum
 namespace host {
 namespace {
 
-constexpr std::int64_t kMaxPixels = 1 << 28;
-
 using ProcessorPtr = Owned<pdf_processor, pdf_drop_processor>;
 using DefaultSpacesPtr = Owned<fz_default_colorspaces, fz_drop_default_colorspaces>;
-
-QImage NewImage(QSize size)
-{
-    QImage image;
-    if (std::int64_t{size.width()} * size.height() <= kMaxPixels)
-        image = QImage(size, QImage::Format_RGBA8888_Premultiplied);
-    if (image.isNull()) {
-        throw Error(ErrorCode::TooLarge,
-                    QString("A picture of %1 by %2 pixels cannot be drawn.").arg(size.width()).arg(size.height()));
-    }
-    image.fill(Qt::transparent);
-    return image;
-}
 
 float ToSingle(double value)
 {
@@ -66,26 +48,14 @@ DefaultSpacesPtr DefaultSpacesOf(pdf_obj* resources)
     return spaces;
 }
 
-void AbortWhenLate(const std::stop_token& finished, std::chrono::milliseconds limit, fz_cookie* cookie)
-{
-    std::mutex mutex;
-    std::unique_lock lock(mutex);
-    std::condition_variable_any().wait_for(lock, finished, limit, [] { return false; });
-    if (!finished.stop_requested())
-        std::atomic_ref(cookie->abort) = 1;
-}
-
 } // namespace
 
-Canvas::Canvas(Document& document, const QRect& pixels, std::chrono::milliseconds timeLimit)
-    : m_document(document), m_timeLimit(timeLimit), m_image(NewImage(pixels.size()))
+Canvas::Canvas(Document& document, std::chrono::milliseconds timeLimit)
+    : m_document(document), m_timeLimit(timeLimit),
+      m_list(Call([](fz_context* ctx) { return fz_new_display_list(ctx, fz_infinite_rect); })),
+      m_device(Call([&](fz_context* ctx) { return fz_new_list_device(ctx, m_list.get()); })),
+      m_deadline(timeLimit, m_cookie)
 {
-    const fz_irect area{pixels.x(), pixels.y(), pixels.x() + pixels.width(), pixels.y() + pixels.height()};
-    uchar* const samples = m_image.bits();
-    m_pixmap.reset(Call([&](fz_context* ctx) {
-        return fz_new_pixmap_with_bbox_and_data(ctx, fz_device_rgb(ctx), area, nullptr, 1, samples);
-    }));
-    m_watchdog = std::jthread(AbortWhenLate, m_timeLimit, &m_cookie);
 }
 
 void Canvas::DrawContent(pdf_obj* contents, pdf_obj* resources, const QRectF& clip, const QTransform& toPixels)
@@ -110,43 +80,38 @@ void Canvas::DrawForm(pdf_obj* form, pdf_obj* outerResources, const QTransform& 
     });
 }
 
-QImage Canvas::Finish()
+DisplayList Canvas::Finish()
 {
-    m_watchdog = {};
-    if (m_cookie.abort != 0)
+    if (m_deadline.End())
         throw DrawingStopped(m_timeLimit);
-    m_pixmap.reset();
-    return std::move(m_image);
+    Call([&](fz_context* ctx) { fz_close_device(ctx, m_device.get()); });
+    m_device.reset();
+    return DisplayList(m_list.release());
 }
 
 void Canvas::Run(pdf_obj* resources, const QTransform& toPixels,
                  const std::function<void(fz_context*, pdf_processor*)>& operators)
 {
-    if (std::atomic_ref(m_cookie.abort) != 0)
+    if (IsAborted(m_cookie))
         return;
 
     m_document.HoldCache();
     const DefaultSpacesPtr spaces = DefaultSpacesOf(resources);
     const SwallowedErrors swallowed;
-    DevicePtr device;
     ProcessorPtr processor;
     try {
         Call([&](fz_context* ctx) {
-            device.reset(fz_new_draw_device(ctx, fz_identity, m_pixmap.get()));
-            fz_set_default_colorspaces(ctx, device.get(), spaces.get());
-            processor.reset(
-                pdf_new_run_processor(ctx, device.get(), ToMuPdf(toPixels), "View", nullptr, spaces.get(), &m_cookie));
+            fz_set_default_colorspaces(ctx, m_device.get(), spaces.get());
+            processor.reset(pdf_new_run_processor(ctx, m_device.get(), ToMuPdf(toPixels), "View", nullptr, spaces.get(),
+                                                  &m_cookie));
             operators(ctx, processor.get());
         });
     } catch (const Error& error) {
         m_lastError = error;
     }
     try {
-        // Closing ends the clips and groups that are still open, and only then does their content show.
-        Call([&](fz_context* ctx) {
-            pdf_close_processor(ctx, processor.get());
-            fz_close_device(ctx, device.get());
-        });
+        // Closing ends the clips and groups that the content left open.
+        Call([&](fz_context* ctx) { pdf_close_processor(ctx, processor.get()); });
     } catch (const Error& error) {
         m_lastError = error;
     }

@@ -170,9 +170,10 @@ void DrawForm(CosObj formHandle, QPainter& painter, const FixedMatrix& matrix)
     if (pixels.isEmpty())
         return;
 
-    Canvas canvas(Document::Of(formHandle), pixels);
+    Canvas canvas(Document::Of(formHandle));
     canvas.DrawContent(form.get(), pdf_dict_get(ctx, form.get(), PDF_NAME(Resources)), box, toPixels);
-    const QImage picture = canvas.Finish();
+    fz_cookie cookie{};
+    const QImage picture = canvas.Finish().Draw(1, pixels, kDrawingTimeLimit, cookie);
     if (canvas.LastError() && IsBlank(picture))
         throw Error(ErrorCode::DamagedStream, "Nothing could be drawn: " + canvas.LastError()->Message());
 

@@ -4,9 +4,12 @@
 
 #include <malloc.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <mutex>
+#include <utility>
 
 namespace host {
 namespace {
@@ -15,18 +18,23 @@ namespace {
 constexpr std::size_t kMemoryCeiling = std::size_t{2} << 30;
 constexpr std::size_t kCacheSize = std::size_t{256} << 20;
 
-std::size_t g_allocated = 0;
+// MuPDF allocates under its own lock, but not when it makes or drops a context.
+std::atomic<std::size_t> g_allocated = 0;
+// Only the main thread's context reports here.
 std::uint64_t g_errorCount = 0;
 std::array<char, 256> g_lastError{};
 
+thread_local fz_context* t_context = nullptr;
+
 void* Reallocate(void*, void* block, std::size_t size)
 {
-    const std::size_t others = g_allocated - malloc_usable_size(block);
+    const std::size_t before = malloc_usable_size(block);
+    const std::size_t others = g_allocated.load() - before;
     if (size > kMemoryCeiling || others + size > kMemoryCeiling)
         return nullptr;
     void* moved = std::realloc(block, std::max<std::size_t>(size, 1));
     if (moved != nullptr)
-        g_allocated = others + malloc_usable_size(moved);
+        g_allocated += malloc_usable_size(moved) - before; // Wraps round when it shrinks, as it should.
     return moved;
 }
 
@@ -47,10 +55,44 @@ void NoteError(void*, const char* message)
     qstrncpy(g_lastError.data(), message, g_lastError.size());
 }
 
+/// Never destroyed, like the context that uses them.
+std::array<std::mutex, FZ_LOCK_MAX>& Locks()
+{
+    static auto* const locks = new std::array<std::mutex, FZ_LOCK_MAX>;
+    return *locks;
+}
+
+/// While there is none, the main thread is MuPDF's only user, and needs no locks: they would cost content that saves
+/// and restores its state millions of times half of its time. One is made on the main thread, outside any call
+/// into MuPDF, so that no lock is left out at the moment that they begin to count.
+std::atomic<int> g_threadContexts = 0;
+/// Which locks this thread took.
+thread_local std::array<bool, FZ_LOCK_MAX> t_holds{};
+
+void Lock(void*, int lock)
+{
+    if (g_threadContexts.load(std::memory_order_acquire) == 0)
+        return;
+    const auto index = static_cast<std::size_t>(lock);
+    Locks()[index].lock();
+    t_holds[index] = true;
+}
+
+void Unlock(void*, int lock)
+{
+    const auto index = static_cast<std::size_t>(lock);
+    if (std::exchange(t_holds[index], false))
+        Locks()[index].unlock();
+}
+
+/// The locks let other threads draw with contexts cloned from this one: they share its store, its glyphs and
+/// its fonts.
 fz_context* NewContext()
 {
     const fz_alloc_context allocator{nullptr, Allocate, Reallocate, Free};
-    fz_context* ctx = fz_new_context(&allocator, nullptr, kCacheSize);
+    const fz_locks_context locks{nullptr, Lock, Unlock};
+    Locks();
+    fz_context* ctx = fz_new_context(&allocator, &locks, kCacheSize);
     if (ctx == nullptr)
         throw ErrorOfCode(ErrorCode::NoMemory);
     fz_set_error_callback(ctx, NoteError, nullptr);
@@ -77,13 +119,62 @@ bool RunJumping(void (*run)(fz_context*, void*), fz_context* ctx, void* body, st
     return true;
 }
 
-} // namespace
-
-fz_context* Context()
+fz_context* MainContext()
 {
     // Never dropped: objects with static lifetime may hold on to things of MuPDF's.
     static fz_context* const context = NewContext();
     return context;
+}
+
+/// Counted first, so that cloning takes the locks.
+fz_context* CloneForThread()
+{
+    ++g_threadContexts;
+    fz_context* const clone = fz_clone_context(MainContext());
+    if (clone == nullptr) {
+        --g_threadContexts;
+        throw ErrorOfCode(ErrorCode::NoMemory);
+    }
+    return clone;
+}
+
+} // namespace
+
+fz_context* Context()
+{
+    return t_context != nullptr ? t_context : MainContext();
+}
+
+ThreadContext::ThreadContext() : m_context(CloneForThread())
+{
+    // The main thread's reports would be mixed up with these.
+    fz_set_error_callback(m_context, nullptr, nullptr);
+    fz_set_warning_callback(m_context, nullptr, nullptr);
+}
+
+ThreadContext::~ThreadContext()
+{
+    if (t_context == m_context)
+        t_context = nullptr;
+    fz_drop_context(m_context);
+    g_threadContexts.fetch_sub(1, std::memory_order_release);
+}
+
+void ThreadContext::Enter()
+{
+    t_context = m_context;
+}
+
+// The very mutex that MuPDF takes. fz_lock would not link in a build with assertions: it checks the order of locks
+// through functions that the library leaves out.
+FreeTypeLock::FreeTypeLock()
+{
+    Lock(nullptr, FZ_LOCK_FREETYPE);
+}
+
+FreeTypeLock::~FreeTypeLock()
+{
+    Unlock(nullptr, FZ_LOCK_FREETYPE);
 }
 
 void detail::CallGuarded(void (*run)(fz_context*, void*), void* body, ErrorCode code)

@@ -11,8 +11,37 @@
 
 namespace host {
 
-/// The process's one context, for the main thread. It prints nothing, and its memory has a ceiling.
+/// The calling thread's context. The main thread's prints nothing, and its memory has a ceiling; another thread has
+/// the ThreadContext that it entered.
 fz_context* Context();
+
+/// A context for another thread, which shares the main one's store, glyphs, fonts and memory ceiling. Make it on
+/// the main thread; the thread that enters it must also destroy it, and drop what it made with it first.
+///
+/// What such a thread touches must be its own or immutable, as a display list is: a document is neither.
+class ThreadContext {
+public:
+    /// Throws when there is no memory for it.
+    ThreadContext();
+    ~ThreadContext();
+    ThreadContext(const ThreadContext&) = delete;
+    ThreadContext& operator=(const ThreadContext&) = delete;
+
+    /// From here on, Context() and Call answer it on the calling thread.
+    void Enter();
+
+private:
+    fz_context* m_context;
+};
+
+/// Holds MuPDF's lock on FreeType while it lives: a face that MuPDF loaded may be drawing on another thread.
+class FreeTypeLock {
+public:
+    FreeTypeLock();
+    ~FreeTypeLock();
+    FreeTypeLock(const FreeTypeLock&) = delete;
+    FreeTypeLock& operator=(const FreeTypeLock&) = delete;
+};
 
 /// Runs `body(Context())` and answers its result. What MuPDF throws becomes an Error with this code, or
 /// with NoMemory. A jump out of the body runs no destructors, so its locals must have none: let it answer

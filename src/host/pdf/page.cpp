@@ -79,7 +79,7 @@ std::optional<QTransform> AppearanceToPage(pdf_obj* annot, pdf_obj* appearance)
            * QTransform::fromTranslate(to.x(), to.y());
 }
 
-void DrawAnnotations(const Page& page, Canvas& canvas, const QTransform& toPixels)
+void DrawAnnotations(const Page& page, Canvas& canvas)
 {
     fz_context* const ctx = Context();
     Document& document = page.GetDocument();
@@ -91,7 +91,7 @@ void DrawAnnotations(const Page& page, Canvas& canvas, const QTransform& toPixel
             pdf_obj* const appearance = ShownAppearance(document, annot);
             if (const std::optional<QTransform> toPage = AppearanceToPage(annot, appearance)) {
                 const QTransform toUpright = page.AnnotToUpright({ToHandle(document, annot)});
-                canvas.DrawForm(appearance, resources.get(), *toPage * toUpright * toPixels);
+                canvas.DrawForm(appearance, resources.get(), *toPage * toUpright);
             }
         } catch (const Error&) {
             // One damaged annotation does not hide the others.
@@ -153,20 +153,33 @@ QRectF Page::AnnotBounds(Annot annot) const
         RectOf(pdf_dict_get(Context(), FromHandle(annot.object).get(), PDF_NAME(Rect))));
 }
 
+DisplayList Page::Record(std::chrono::milliseconds timeLimit) const
+{
+    Canvas canvas(GetDocument(), timeLimit);
+    canvas.DrawContent(pdf_dict_get(Context(), FromHandle(m_object).get(), PDF_NAME(Contents)),
+                       FromHandle(Resources()).get(), m_cropBox, m_toUpright);
+    DrawAnnotations(*this, canvas);
+    return canvas.Finish();
+}
+
 QImage Page::Render(double scale, const QRect& pixels, std::chrono::milliseconds timeLimit) const
 {
-    const QTransform toPixels = QTransform::fromScale(scale, scale);
-    Canvas canvas(GetDocument(), pixels, timeLimit);
-    canvas.DrawContent(pdf_dict_get(Context(), FromHandle(m_object).get(), PDF_NAME(Contents)),
-                       FromHandle(Resources()).get(), m_cropBox, m_toUpright * toPixels);
-    DrawAnnotations(*this, canvas, toPixels);
+    fz_cookie cookie{};
+    return DrawPage(Record(timeLimit), scale, pixels, timeLimit, cookie);
+}
 
+QImage DrawPage(const DisplayList& page, double scale, const QRect& pixels, std::chrono::milliseconds timeLimit,
+                fz_cookie& cookie)
+{
+    const QImage drawn = page.Draw(scale, pixels, timeLimit, cookie);
+    if (drawn.isNull())
+        return {};
     // The paper comes last: blend modes must not see it.
     QImage paper(pixels.size(), QImage::Format_RGB32);
     if (paper.isNull())
         throw ErrorOfCode(ErrorCode::NoMemory);
     paper.fill(Qt::white);
-    QPainter(&paper).drawImage(0, 0, canvas.Finish());
+    QPainter(&paper).drawImage(0, 0, drawn);
     return paper;
 }
 

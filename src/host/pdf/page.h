@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/pdf/display_list.h"
 #include "host/pdf/drawing_time.h"
 #include "hostapi/pd_model.h"
 
@@ -45,9 +46,11 @@ public:
     /// Where the annotation is shown, in upright space.
     QRectF AnnotBounds(Annot annot) const;
 
-    /// The given pixels of upright space times the scale, with the annotations' appearances, on white.
-    /// Damaged content is drawn as far as it goes. Throws when the page is too large, and DrawingStopped when it
-    /// takes longer than the time limit.
+    /// Runs the content, with the annotations' appearances, into a list in upright space: draw it with
+    /// DrawPage. Damaged content is recorded as far as it goes. Throws DrawingStopped when it takes longer than the
+    /// time limit.
+    DisplayList Record(std::chrono::milliseconds timeLimit = kDrawingTimeLimit) const;
+    /// Record and DrawPage at once, on this thread: each has the time limit.
     QImage Render(double scale, const QRect& pixels, std::chrono::milliseconds timeLimit = kDrawingTimeLimit) const;
 
 private:
@@ -58,5 +61,11 @@ private:
     QRectF m_cropBox;
     QTransform m_toUpright;
 };
+
+/// The given pixels of a page's upright space times the scale, from its recording, on white. Throws when they are
+/// too many, and DrawingStopped when drawing takes longer than the time limit. Answers a null image when another
+/// thread aborted the cookie. Touches no document, so it may run on a thread of its own.
+QImage DrawPage(const DisplayList& page, double scale, const QRect& pixels, std::chrono::milliseconds timeLimit,
+                fz_cookie& cookie);
 
 } // namespace host

@@ -5,7 +5,9 @@
 #include "host/viewer/guard.h"
 #include "host/viewer/viewer.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -35,9 +37,17 @@ QColor Backdrop(const QPalette& palette)
     return palette.color(QPalette::Window).darker(kDarkerPercent);
 }
 
+/// A repaint goes to the window's backing store; a grab or a print, which wants the whole picture, elsewhere.
+bool IsForScreen(const QPainter& painter, const QWidget& widget)
+{
+    QBackingStore* const store = widget.backingStore();
+    return store != nullptr && painter.paintEngine() != nullptr
+           && painter.paintEngine()->paintDevice() == store->paintDevice();
+}
+
 } // namespace
 
-PageView::PageView(Document& document, PageViewRef ref) : m_ref(ref), m_page(document)
+PageView::PageView(Document& document, PageViewRef ref) : m_ref(ref), m_page(document, [this] { viewport()->update(); })
 {
     setFrameShape(QFrame::NoFrame);
     setAccessibleName(tr("Page"));
@@ -45,7 +55,15 @@ PageView::PageView(Document& document, PageViewRef ref) : m_ref(ref), m_page(doc
 
     m_catchUpTimer.setSingleShot(true);
     connect(&document, &Document::Changed, &m_catchUpTimer, qOverload<>(&QTimer::start));
+    // What the page was recorded from may be about to go.
+    connect(&document, &Document::Changed, this, [this] { m_page.Forget(); });
+    connect(&document, &Document::Closing, this, [this] { m_page.Forget(); });
     connect(&m_catchUpTimer, &QTimer::timeout, this, &PageView::CatchUp);
+    m_drawingNoteTimer.setSingleShot(true);
+    connect(&m_drawingNoteTimer, &QTimer::timeout, this, [this] {
+        m_isDrawingNoteDue = true;
+        viewport()->update();
+    });
     LayOut();
 }
 
@@ -213,6 +231,7 @@ void PageView::paintEvent(QPaintEvent* event)
         painter->fillRect(event->rect(), Backdrop(palette()));
         if (m_page.Exists())
             PaintPage(*painter);
+        NoteDrawing(*painter);
         if (!m_page.Problem().isEmpty())
             PaintProblem(*painter);
         if (m_page.Exists())
@@ -258,8 +277,23 @@ void PageView::LayOut()
 void PageView::PaintPage(QPainter& painter)
 {
     const QRect page = m_layout.PageRect();
+    const auto wait = IsForScreen(painter, *viewport()) ? ShownPage::Wait::No : ShownPage::Wait::Yes;
     m_page.Paint(painter, page.topLeft() - Origin(), m_layout.Zoom(), (page & Aperture()).translated(-page.topLeft()),
-                 Viewer::Current().drawingTimeLimit);
+                 Viewer::Current().drawingTimeLimit, wait);
+}
+
+void PageView::NoteDrawing(QPainter& painter)
+{
+    if (!m_page.ShowsNothingYet()) {
+        m_drawingNoteTimer.stop();
+        m_isDrawingNoteDue = false;
+    } else if (m_isDrawingNoteDue) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(m_layout.PageRect().translated(-Origin()) & viewport()->rect(), Qt::AlignCenter,
+                         tr("Drawing the page\u2026"));
+    } else if (!m_drawingNoteTimer.isActive()) {
+        m_drawingNoteTimer.start(Viewer::Current().drawingNoteDelay);
+    }
 }
 
 void PageView::PaintProblem(QPainter& painter)

@@ -31,6 +31,8 @@ public:
     Page& GetPage();
     /// What the view says in place of the page; empty when all is well.
     QString Problem();
+    /// A picture for the screen is being drawn; the last one is shown meanwhile.
+    bool IsDrawing() const { return m_page.IsDrawing(); }
 
     const PageLayout& Layout();
     /// Without a zoom the page fits the window, whatever size either takes.
@@ -75,6 +77,7 @@ private:
     void LayOut();
     void PaintPage(QPainter& painter);
     void PaintProblem(QPainter& painter);
+    void NoteDrawing(QPainter& painter);
     bool IsPainting() const { return !m_framePainter.expired(); }
 
     PageViewRef m_ref;
@@ -84,6 +87,9 @@ private:
     Overlay m_overlay;
     PageInput m_input{*this};
     QTimer m_catchUpTimer;
+    /// A blank page says that it is being drawn, once that takes long enough to notice.
+    QTimer m_drawingNoteTimer;
+    bool m_isDrawingNoteDue = false;
     std::weak_ptr<QPainter> m_framePainter;
     QColor m_drawingColor = Qt::black;
     int m_openOperations = 0;

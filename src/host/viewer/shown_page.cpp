@@ -10,13 +10,20 @@
 
 namespace host {
 
-ShownPage::ShownPage(Document& document) : m_document(document)
+ShownPage::ShownPage(Document& document, std::function<void()> pictureArrived)
+    : m_document(document), m_pictureArrived(std::move(pictureArrived))
 {
     Load(0);
 }
 
+ShownPage::~ShownPage()
+{
+    Forget();
+}
+
 void ShownPage::Load(int index)
 {
+    Forget();
     if (!IsCurrent())
         m_stopped.clear();
     m_picture = {};
@@ -35,6 +42,12 @@ void ShownPage::Load(int index)
 bool ShownPage::IsCurrent() const
 {
     return m_revision == m_document.Revision();
+}
+
+void ShownPage::Forget()
+{
+    m_drawing.reset();
+    m_recording.reset();
 }
 
 Page& ShownPage::Get()
@@ -59,33 +72,93 @@ PageLayout ShownPage::LayOut(std::optional<double> zoom, QSize window) const
 }
 
 void ShownPage::Paint(QPainter& painter, QPoint corner, double zoom, const QRect& part,
-                      std::chrono::milliseconds timeLimit)
+                      std::chrono::milliseconds timeLimit, Wait wait)
 {
     if (part.isEmpty() || m_stopped.contains(m_index))
         return;
     const qreal ratio = painter.device()->devicePixelRatio();
+    const double scale = zoom * ratio;
     const QRect pixels = QTransform::fromScale(ratio, ratio).mapRect(QRectF(part)).toAlignedRect();
-    if (!HasPicture(zoom * ratio, pixels)) {
-        Draw(zoom * ratio, pixels, timeLimit);
-        m_picture.image.setDevicePixelRatio(ratio);
+    if (!HasPicture(scale, pixels)) {
+        if (!m_drawing || m_drawing->Scale() != scale || !m_drawing->Pixels().contains(pixels)) {
+            m_drawing.reset();
+            if (Record(scale, pixels, timeLimit))
+                StartDrawing(scale, pixels, timeLimit);
+        }
+        if (m_drawing && wait == Wait::Yes)
+            TakeDrawing();
     }
-    painter.drawImage(corner + QPointF(m_picture.pixels.topLeft()) / ratio, m_picture.image);
+    if (HasPicture(scale, pixels)) {
+        m_picture.image.setDevicePixelRatio(ratio);
+        painter.drawImage(corner + QPointF(m_picture.pixels.topLeft()) / ratio, m_picture.image);
+    } else {
+        painter.fillRect(part.translated(corner), Qt::white);
+        PaintScaled(painter, corner, scale);
+    }
 }
 
 /// The window cannot answer meanwhile, and the pointer says so.
-void ShownPage::Draw(double scale, const QRect& pixels, std::chrono::milliseconds timeLimit)
+bool ShownPage::Record(double scale, const QRect& pixels, std::chrono::milliseconds timeLimit)
 {
+    if (m_recording)
+        return true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    m_picture = {scale, pixels};
-    m_picture.error = Attempt([&] {
+    const std::optional<Error> error = Attempt([&] {
         try {
-            m_picture.image = m_page->Render(scale, pixels, timeLimit);
+            m_recording.emplace(m_page->Record(timeLimit));
         } catch (const DrawingStopped& stopped) {
             m_stopped.insert_or_assign(m_index, stopped);
             throw;
         }
     });
+    if (error)
+        m_picture = {scale, pixels, {}, error};
+    return !error;
+}
+
+void ShownPage::StartDrawing(double scale, const QRect& pixels, std::chrono::milliseconds timeLimit)
+{
+    // That failure was at another scale.
+    if (m_picture.error)
+        m_picture = {};
+    const auto arrived = [this, number = ++m_drawingNumber] {
+        // The call may be late, for a drawing that was waited for or stopped meanwhile.
+        if (m_drawing && number == m_drawingNumber) {
+            TakeDrawing();
+            m_pictureArrived();
+        }
+    };
+    const std::optional<Error> error = Attempt([&] {
+        m_drawing = std::make_unique<BackgroundDrawing>(*m_recording, scale, pixels, timeLimit, *this, arrived);
+    });
+    if (error)
+        m_picture = {scale, pixels, {}, error};
+}
+
+/// Waits for the drawing under way, if it is not done.
+void ShownPage::TakeDrawing()
+{
+    const std::unique_ptr<BackgroundDrawing> drawing = std::move(m_drawing);
+    BackgroundDrawing::Result& result = drawing->Wait();
+    if (result.stopped)
+        m_stopped.insert_or_assign(m_index, *result.error);
+    m_picture = {drawing->Scale(), drawing->Pixels(), std::move(result.image), std::move(result.error)};
+}
+
+/// What there is of the last picture, until the one at this scale is there.
+void ShownPage::PaintScaled(QPainter& painter, QPoint corner, double scale) const
+{
+    if (m_picture.image.isNull())
+        return;
+    const double factor = scale / m_picture.scale;
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const QRectF place(QPointF(m_picture.pixels.topLeft()) * factor / ratio,
+                       QSizeF(m_picture.pixels.size()) * factor / ratio);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(place.translated(corner), m_picture.image, QRectF(m_picture.image.rect()));
+    painter.restore();
 }
 
 /// A failure may have been slow to come, so it stands for the whole page at its scale.

@@ -34,6 +34,8 @@ public:
     QString plugInsFolder;
     /// How long a page may take to draw. One that takes longer is not drawn again until its document changes.
     std::chrono::milliseconds drawingTimeLimit = kDrawingTimeLimit;
+    /// How long a page shows blank paper while it is drawn, before it says so.
+    std::chrono::milliseconds drawingNoteDelay{300};
 
 private:
     void BindTables();
