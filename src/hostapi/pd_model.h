@@ -55,7 +55,8 @@ inline constexpr Operation<PageRef(DocRef, std::int32_t afterIndex, const FixedR
     Table::PDModel, 85};
 /// Never raises.
 inline constexpr Operation<void(PageRef)> ReleasePage{Table::PDModel, 138};
-/// Has the page parsed and drawn anew. Modifies nothing.
+/// Has the page drawn anew. The host notices every change to a document by itself, so the content of a page whose
+/// objects have not changed does not run again: the page is drawn from what it gave the last time. Modifies nothing.
 inline constexpr Operation<void(PageRef)> NotifyContentsChanged{Table::PDModel, 136};
 /// The page's dictionary, which may be a direct object.
 inline constexpr Operation<CosObj(PageRef)> PageCosObj{Table::PDModel, 143};

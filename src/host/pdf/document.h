@@ -62,6 +62,9 @@ public:
     std::uint64_t Revision() const { return m_revision; }
     /// Drops what MuPDF has cached, advances the revision and emits Changed. Modifies nothing.
     void Refresh();
+    /// Emits RedrawRequested: the pages are to be drawn anew, from what was recorded of them, since nothing that
+    /// they are drawn from has changed.
+    void Redraw() { Q_EMIT RedrawRequested(); }
 
     /// Appends the changes to the file; a repaired document is written anew. On failure both throw an
     /// Error that names the file and the reason, and leave the file and the flags as they were.
@@ -83,6 +86,7 @@ Q_SIGNALS:
     void Changed();
     void FlagsChanged();
     void PathChanged();
+    void RedrawRequested();
     /// The document is still whole.
     void Closing();
 

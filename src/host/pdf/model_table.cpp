@@ -101,7 +101,7 @@ void ReleasePage(PageRef page)
 
 void NotifyContentsChanged(PageRef page)
 {
-    Unwrap<Page>(page).GetDocument().Refresh();
+    Unwrap<Page>(page).GetDocument().Redraw();
 }
 
 CosObj PageObjectAt(DocRef doc, std::int32_t index)

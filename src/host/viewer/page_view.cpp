@@ -58,6 +58,10 @@ PageView::PageView(Document& document, PageViewRef ref) : m_ref(ref), m_page(doc
     // What the page was recorded from may be about to go.
     connect(&document, &Document::Changed, this, [this] { m_page.Forget(); });
     connect(&document, &Document::Closing, this, [this] { m_page.Forget(); });
+    connect(&document, &Document::RedrawRequested, this, [this] {
+        m_page.Redraw();
+        viewport()->update();
+    });
     connect(&m_catchUpTimer, &QTimer::timeout, this, &PageView::CatchUp);
     m_drawingNoteTimer.setSingleShot(true);
     connect(&m_drawingNoteTimer, &QTimer::timeout, this, [this] {

@@ -50,6 +50,12 @@ void ShownPage::Forget()
     m_recording.reset();
 }
 
+void ShownPage::Redraw()
+{
+    m_drawing.reset();
+    m_picture.isStale = true;
+}
+
 Page& ShownPage::Get()
 {
     if (m_loadError)
@@ -164,7 +170,7 @@ void ShownPage::PaintScaled(QPainter& painter, QPoint corner, double scale) cons
 /// A failure may have been slow to come, so it stands for the whole page at its scale.
 bool ShownPage::HasPicture(double scale, const QRect& pixels) const
 {
-    return m_picture.scale == scale && (m_picture.error || m_picture.pixels.contains(pixels));
+    return !m_picture.isStale && m_picture.scale == scale && (m_picture.error || m_picture.pixels.contains(pixels));
 }
 
 } // namespace host

@@ -28,6 +28,8 @@ public:
     bool IsCurrent() const;
     /// Stops the drawing under way and drops the recording, which is out of date or about to be.
     void Forget();
+    /// Draws the picture anew from the recording, and shows the last one meanwhile.
+    void Redraw();
 
     int Count() const { return m_count; }
     int Index() const { return m_index; }
@@ -59,6 +61,7 @@ private:
         QRect pixels;
         QImage image;
         std::optional<Error> error;
+        bool isStale = false; ///< Shown only until the next one is there.
     };
 
     bool Record(double scale, const QRect& pixels, std::chrono::milliseconds timeLimit);

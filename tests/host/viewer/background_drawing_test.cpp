@@ -112,6 +112,23 @@ TEST_F(BackgroundDrawing, LastPictureIsShownScaledUntilTheNewOneIsThere)
     EXPECT_EQ(OnScreen(after.left - 1, after.top - 1), kWhite);
 }
 
+TEST_F(BackgroundDrawing, RefreshViewDrawsFromTheRecordingAndShowsTheLastPictureMeanwhile)
+{
+    OpenSlowPage();
+    const DeviceRect square = AcroView::RectToDevice(bench.PageView(), kSquare);
+    PDModel::NotifyContentsChanged(AcroView::PageOf(bench.PageView()));
+    QApplication::processEvents();
+    Pages().viewport()->repaint();
+    ASSERT_TRUE(Pages().IsDrawing());
+    EXPECT_EQ(OnScreen(square.left + 2, square.top + 2), kRed);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the window answers";
+
+    WaitForThePicture();
+    EXPECT_FALSE(Pages().IsDrawing());
+    EXPECT_EQ(OnScreen(square.left + 2, square.top + 2), kRed);
+    EXPECT_EQ(OnScreen(square.left - 2, square.top - 2), kWhite);
+}
+
 TEST_F(BackgroundDrawing, BlankPageSaysThatItIsBeingDrawn)
 {
     bench.GetViewer().drawingNoteDelay = 0ms;
