@@ -2,6 +2,7 @@
 
 #include "host/pdf/deadline.h"
 #include "host/pdf/drawing_time.h"
+#include "host/pdf/list_drawing.h"
 
 namespace host {
 namespace {
@@ -9,6 +10,11 @@ namespace {
 constexpr std::int64_t kMaxPixels = 1 << 28;
 
 } // namespace
+
+void DisplayList::Drop::operator()(fz_display_list* list) const
+{
+    fz_drop_display_list(Context(), list);
+}
 
 QImage NewTransparentImage(QSize size)
 {
@@ -23,8 +29,8 @@ QImage NewTransparentImage(QSize size)
     return image;
 }
 
-QImage DisplayList::Draw(double scale, const QRect& pixels, std::chrono::milliseconds timeLimit,
-                         fz_cookie& cookie) const
+QImage DrawList(const DisplayList& list, double scale, const QRect& pixels, std::chrono::milliseconds timeLimit,
+                fz_cookie& cookie)
 {
     QImage image = NewTransparentImage(pixels.size());
     const fz_irect area{pixels.x(), pixels.y(), pixels.x() + pixels.width(), pixels.y() + pixels.height()};
@@ -39,7 +45,7 @@ QImage DisplayList::Draw(double scale, const QRect& pixels, std::chrono::millise
     std::optional<Error> failure;
     try {
         Call([&](fz_context* ctx) {
-            fz_run_display_list(ctx, m_list.get(), device.get(), fz_scale(factor, factor), fz_rect_from_irect(area),
+            fz_run_display_list(ctx, list.Get(), device.get(), fz_scale(factor, factor), fz_rect_from_irect(area),
                                 &cookie);
             fz_close_device(ctx, device.get());
         });

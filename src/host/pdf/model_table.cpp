@@ -7,6 +7,7 @@
 #include "host/pdf/canvas.h"
 #include "host/pdf/file_specs.h"
 #include "host/pdf/handles.h"
+#include "host/pdf/list_drawing.h"
 #include "host/pdf/object_store.h"
 #include "host/pdf/page.h"
 #include "host/pdf/page_tree.h"
@@ -173,7 +174,7 @@ void DrawForm(CosObj formHandle, QPainter& painter, const FixedMatrix& matrix)
     Canvas canvas(Document::Of(formHandle));
     canvas.DrawContent(form.get(), pdf_dict_get(ctx, form.get(), PDF_NAME(Resources)), box, toPixels);
     fz_cookie cookie{};
-    const QImage picture = canvas.Finish().Draw(1, pixels, kDrawingTimeLimit, cookie);
+    const QImage picture = DrawList(canvas.Finish(), 1, pixels, kDrawingTimeLimit, cookie);
     if (canvas.LastError() && IsBlank(picture))
         throw Error(ErrorCode::DamagedStream, "Nothing could be drawn: " + canvas.LastError()->Message());
 

@@ -3,6 +3,7 @@
 #include "host/pdf/boxes.h"
 #include "host/pdf/canvas.h"
 #include "host/pdf/handles.h"
+#include "host/pdf/list_drawing.h"
 #include "host/pdf/page_tree.h"
 
 #include <QPainter>
@@ -171,7 +172,7 @@ QImage Page::Render(double scale, const QRect& pixels, std::chrono::milliseconds
 QImage DrawPage(const DisplayList& page, double scale, const QRect& pixels, std::chrono::milliseconds timeLimit,
                 fz_cookie& cookie)
 {
-    const QImage drawn = page.Draw(scale, pixels, timeLimit, cookie);
+    const QImage drawn = DrawList(page, scale, pixels, timeLimit, cookie);
     if (drawn.isNull())
         return {};
     // The paper comes last: blend modes must not see it.

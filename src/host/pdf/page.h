@@ -62,10 +62,4 @@ private:
     QTransform m_toUpright;
 };
 
-/// The given pixels of a page's upright space times the scale, from its recording, on white. Throws when they are
-/// too many, and DrawingStopped when drawing takes longer than the time limit. Answers a null image when another
-/// thread aborted the cookie. Touches no document, so it may run on a thread of its own.
-QImage DrawPage(const DisplayList& page, double scale, const QRect& pixels, std::chrono::milliseconds timeLimit,
-                fz_cookie& cookie);
-
 } // namespace host

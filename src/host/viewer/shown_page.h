@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/core/error.h"
+#include "host/pdf/background_drawing.h"
 #include "host/pdf/page.h"
-#include "host/viewer/background_drawing.h"
 #include "host/viewer/page_layout.h"
 
 #include <functional>

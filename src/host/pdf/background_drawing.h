@@ -1,7 +1,6 @@
 #pragma once
 
 #include "host/core/error.h"
-#include "host/pdf/mupdf.h"
 
 #include <QImage>
 #include <QObject>
@@ -50,14 +49,16 @@ Q_SIGNALS:
     void Finished();
 
 private:
+    /// MuPDF's part: the thread's context, and the cookie by which the drawing is stopped.
+    struct Thread;
+
     void Run() noexcept;
 
     const DisplayList& m_page;
     const double m_scale;
     const QRect m_pixels;
     const std::chrono::milliseconds m_timeLimit;
-    std::unique_ptr<ThreadContext> m_context;
-    fz_cookie m_cookie{};
+    std::unique_ptr<Thread> m_thread;
     Result m_result;
     std::promise<void> m_ending;
     std::future<void> m_ended = m_ending.get_future();

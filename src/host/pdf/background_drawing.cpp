@@ -1,7 +1,8 @@
-#include "host/viewer/background_drawing.h"
+#include "host/pdf/background_drawing.h"
 
 #include "host/pdf/deadline.h"
-#include "host/pdf/page.h"
+#include "host/pdf/drawing_time.h"
+#include "host/pdf/list_drawing.h"
 
 #include <QRunnable>
 #include <QThreadPool>
@@ -19,11 +20,16 @@ QThreadPool& Pool()
 
 } // namespace
 
+struct BackgroundDrawing::Thread {
+    std::unique_ptr<ThreadContext> context = std::make_unique<ThreadContext>();
+    fz_cookie cookie{};
+};
+
 BackgroundDrawing::BackgroundDrawing(const DisplayList& page, double scale, const QRect& pixels,
                                      std::chrono::milliseconds timeLimit, const QObject& receiver,
                                      const std::function<void()>& finished)
-    : m_page(page), m_scale(scale), m_pixels(pixels), m_timeLimit(timeLimit),
-      m_context(std::make_unique<ThreadContext>()), m_runnable(QRunnable::create([this] { Run(); }))
+    : m_page(page), m_scale(scale), m_pixels(pixels), m_timeLimit(timeLimit), m_thread(std::make_unique<Thread>()),
+      m_runnable(QRunnable::create([this] { Run(); }))
 {
     // Before the start, since the drawing may end at once.
     connect(this, &BackgroundDrawing::Finished, &receiver, finished, Qt::QueuedConnection);
@@ -33,7 +39,7 @@ BackgroundDrawing::BackgroundDrawing(const DisplayList& page, double scale, cons
 
 BackgroundDrawing::~BackgroundDrawing()
 {
-    Abort(m_cookie);
+    Abort(m_thread->cookie);
     if (!Pool().tryTake(m_runnable.get()))
         m_ended.wait();
 }
@@ -47,9 +53,9 @@ BackgroundDrawing::Result& BackgroundDrawing::Wait()
 /// Nothing may be thrown out of a thread of the pool.
 void BackgroundDrawing::Run() noexcept
 {
-    m_context->Enter();
+    m_thread->context->Enter();
     try {
-        m_result.image = DrawPage(m_page, m_scale, m_pixels, m_timeLimit, m_cookie);
+        m_result.image = DrawPage(m_page, m_scale, m_pixels, m_timeLimit, m_thread->cookie);
     } catch (const DrawingStopped& stopped) {
         m_result.error = stopped;
         m_result.stopped = true;
@@ -60,7 +66,7 @@ void BackgroundDrawing::Run() noexcept
     } catch (...) {
         m_result.error = Error(ErrorCode::General, "The page could not be drawn.");
     }
-    m_context.reset();
+    m_thread->context.reset();
     Q_EMIT Finished();
     // The owner may go from here on.
     m_ending.set_value();
