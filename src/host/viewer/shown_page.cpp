@@ -9,6 +9,19 @@
 #include <QScopeGuard>
 
 namespace host {
+namespace {
+
+/// Half a window more on each side, within the page: a scroll step that stays within it finds its picture there
+/// at once, and the window shows no paper at its edge meanwhile.
+QRect WithRoomToScroll(const QRect& pixels, QSizeF pageSize, double scale)
+{
+    const QRect page = QRectF(QPointF(), pageSize * scale).toAlignedRect();
+    const int across = pixels.width() / 2;
+    const int down = pixels.height() / 2;
+    return (pixels.adjusted(-across, -down, across, down) & page) | pixels;
+}
+
+} // namespace
 
 ShownPage::ShownPage(Document& document, std::function<void()> pictureArrived)
     : m_document(document), m_pictureArrived(std::move(pictureArrived))
@@ -89,7 +102,8 @@ void ShownPage::Paint(QPainter& painter, QPoint corner, double zoom, const QRect
         if (!m_drawing || m_drawing->Scale() != scale || !m_drawing->Pixels().contains(pixels)) {
             m_drawing.reset();
             if (Record(scale, pixels, timeLimit))
-                StartDrawing(scale, pixels, timeLimit);
+                StartDrawing(scale, wait == Wait::No ? WithRoomToScroll(pixels, m_page->Size(), scale) : pixels,
+                             timeLimit);
         }
         if (m_drawing && wait == Wait::Yes)
             TakeDrawing();

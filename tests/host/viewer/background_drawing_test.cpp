@@ -129,6 +129,27 @@ TEST_F(BackgroundDrawing, RefreshViewDrawsFromTheRecordingAndShowsTheLastPicture
     EXPECT_EQ(OnScreen(square.left - 2, square.top - 2), kWhite);
 }
 
+TEST_F(BackgroundDrawing, AScrollStepFindsItsPictureDrawnAlready)
+{
+    OpenSlowPage();
+    constexpr double kZoom = 4;
+    Pages().SetZoom(kZoom);
+    // The square's corner lies a little beyond the window's left edge, and a step to the left brings it in.
+    const DeviceRect square = AcroView::RectToDevice(bench.PageView(), kSquare);
+    const QPoint corner(square.right - 4, square.top + 4);
+    const int step = Pages().viewport()->width() / 4;
+    const QPoint origin(corner.x() + step / 2, corner.y() - Pages().viewport()->height() / 2);
+    Pages().ScrollTo(origin);
+    ASSERT_EQ(Pages().Origin(), origin);
+    Pages().viewport()->repaint();
+    WaitForThePicture();
+
+    Pages().ScrollTo(origin - QPoint(step, 0));
+    Pages().viewport()->repaint();
+    EXPECT_FALSE(Pages().IsDrawing());
+    EXPECT_EQ(OnScreen(corner.x(), corner.y()), kRed);
+}
+
 TEST_F(BackgroundDrawing, BlankPageSaysThatItIsBeingDrawn)
 {
     bench.GetViewer().drawingNoteDelay = 0ms;
