@@ -6,7 +6,6 @@
 #include "host/pdf/cos_table.h"
 #include "host/pdf/numbers.h"
 #include "host/pdf/object_store.h"
-#include "host/pdf/source_file.h"
 
 #include <bit>
 
@@ -58,16 +57,11 @@ Fixed FixedValue(CosObj number)
     return FloatToFixed(NumberValue(number));
 }
 
-/// Of a real that the file spells, the spelling; else the shortest decimal, as it would be written.
-std::string RealSpelling(Document& document, int holder, float value)
+/// The number of the indirect object whose text spells the value: the object itself, or the one that it was handed
+/// out from.
+int HolderOfValue(const Handle& handle, pdf_obj* value)
 {
-    const std::optional<pdf_xref_entry> entry = holder > 0 ? document.Objects().Load(holder) : std::nullopt;
-    if (entry) {
-        const RealSpellings spellings = SourceReader(document.Pdf()).TextOf(holder, *entry).reals;
-        if (const auto spelling = spellings.find(value); spelling != spellings.end())
-            return spelling->second;
-    }
-    return DecimalText(value);
+    return handle.IsIndirect() ? static_cast<int>(handle.value) : handle.document->GetHandles().HolderOf(value);
 }
 
 char* NumberSpelling(CosObj number)
@@ -84,11 +78,13 @@ char* NumberSpelling(CosObj number)
         return std::in_range<std::int32_t>(value) ? nullptr : AllocateText(std::to_string(value));
     }
     const float value = pdf_to_real(Context(), object);
-    if (FitsFixed(value) || direct.document->GetHandles().FormOf(object).exactValue)
+    Handles& handles = direct.document->GetHandles();
+    if (FitsFixed(value) || handles.FormOf(object).exactValue)
         return nullptr;
-    const int holder =
-        handle.IsIndirect() ? static_cast<int>(handle.value) : direct.document->GetHandles().HolderOf(object);
-    return AllocateText(RealSpelling(*direct.document, holder, value));
+    direct.document->Objects().LearnWrittenForms(HolderOfValue(handle, object));
+    // A real that the text does not hold is written as it would be saved.
+    const std::string& spelling = handles.FormOf(object).spelling;
+    return AllocateText(spelling.empty() ? DecimalText(value) : spelling);
 }
 
 bool BooleanValue(CosObj boolean)
@@ -110,9 +106,7 @@ std::string_view StringValue(CosObj string)
 Located ExpectStringWithForm(CosObj string)
 {
     const Located located = ExpectString(string);
-    const Handle handle(string);
-    located.document.Objects().LearnWrittenForms(
-        handle.IsIndirect() ? static_cast<int>(handle.value) : located.document.GetHandles().HolderOf(located.object));
+    located.document.Objects().LearnWrittenForms(HolderOfValue(Handle(string), located.object));
     return located;
 }
 

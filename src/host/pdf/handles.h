@@ -53,6 +53,7 @@ struct Handle {
 struct WrittenForm {
     bool hex = false;
     std::optional<Fixed> exactValue; ///< Of a real that single precision does not hold.
+    std::string spelling; ///< Of a real beyond 16.16, as the file spells it.
 
     bool operator==(const WrittenForm&) const = default;
 };

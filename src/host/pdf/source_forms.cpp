@@ -1,10 +1,17 @@
 #include "host/pdf/source_forms.h"
 
 #include "host/pdf/handles.h"
+#include "host/pdf/numbers.h"
 #include "host/pdf/object_store.h"
 
 namespace host {
 namespace {
+
+/// A real that the plug-ins are told of by its spelling, since it does not read as a 16.16 number.
+bool IsBeyondFixed(pdf_obj* object)
+{
+    return pdf_is_real(Context(), object) && !FitsFixed(pdf_to_real(Context(), object));
+}
 
 /// Whether the file's text may tell more of the object than MuPDF knows.
 bool NeedsSource(pdf_obj* object, int depth = 0)
@@ -12,7 +19,7 @@ bool NeedsSource(pdf_obj* object, int depth = 0)
     fz_context* ctx = Context();
     if (IsReference(object))
         return false;
-    if (pdf_is_string(ctx, object) || MayBeCut(object))
+    if (pdf_is_string(ctx, object) || MayBeCut(object) || IsBeyondFixed(object))
         return true;
     if (!IsDirectContainer(object) || depth == kMaxNesting)
         return false;
@@ -42,6 +49,20 @@ pdf_obj* Follow(pdf_obj* object, const ValuePath& path)
     return object;
 }
 
+/// Gives the reals beyond 16.16 the spelling that the text has for their value. It does not pass through references.
+void NoteSpellings(pdf_obj* object, const RealSpellings& reals, Handles& handles, int depth = 0)
+{
+    if (IsBeyondFixed(object)) {
+        if (const auto spelling = reals.find(pdf_to_real(Context(), object)); spelling != reals.end()) {
+            WrittenForm form = handles.FormOf(object);
+            form.spelling = spelling->second;
+            handles.SetForm(object, form);
+        }
+    } else if (IsDirectContainer(object) && depth < kMaxNesting) {
+        ForEachValue(object, [&](pdf_obj* value) { NoteSpellings(value, reals, handles, depth + 1); });
+    }
+}
+
 /// `object` is what MuPDF has read from the text.
 void Apply(const SourceText& source, pdf_obj* object, Handles& handles)
 {
@@ -52,6 +73,7 @@ void Apply(const SourceText& source, pdf_obj* object, Handles& handles)
     }
     for (const std::string& name : source.longNames)
         handles.Names().Note(name);
+    NoteSpellings(object, source.reals, handles);
 }
 
 } // namespace
